@@ -54,8 +54,11 @@ Engine& Engine::Get() {
 
 void Engine::Reset() {
   if (instance_) {
-    // Destroy the objects while the engine still exists, then the engine.
+    // Everything goes as in a frame's end (OnDisable, OnDestroy: singletons let go of themselves),
+    // while the engine still exists; then the engine.
     Engine* old = instance_;
+    for (GameObject* root : old->roots()) old->MarkDestroy(root);
+    old->FlushDestroys();
     old->suspendAwake_++;
     old->sceneRoots_.clear();
     old->keptRoots_.clear();

@@ -53,7 +53,8 @@ class AsyncOperation {
 class Engine {
  public:
   static Engine& Get();
-  // Destroys every object and restores a new engine (tests call it between cases).
+  // Destroys every object as a frame's end would (OnDisable, OnDestroy) and restores a new engine
+  // (tests call it between cases).
   static void Reset();
 
   // Runs one frame: input, Start then Update, routines and delayed calls, animators, tweens,

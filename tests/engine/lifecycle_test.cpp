@@ -1,6 +1,7 @@
 // Object lifecycle, deferred destruction, lookups, routines and scene loading of the engine core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,16 @@ TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReportIt) {
   EXPECT_FALSE(childRef);
   EXPECT_EQ(GameObject::Find("Victim"), nullptr);
   EXPECT_EQ(calls.back(), "v.OnDestroy");
+}
+
+TEST_F(EngineTest, ResetLetsEveryObjectGoThroughItsDestroyHandlers) {
+  GameObject::Create("Kept")->AddComponent<Probe>("k");
+  GameObject::DontDestroyOnLoad(GameObject::Find("Kept"));
+  GameObject::Create("Plain")->AddComponent<Probe>("p");
+  calls.clear();
+  Engine::Reset();
+  std::sort(calls.begin(), calls.end());
+  EXPECT_EQ(calls, (std::vector<std::string>{"k.OnDestroy", "k.OnDisable", "p.OnDestroy", "p.OnDisable"}));
 }
 
 TEST_F(EngineTest, DestroyingEveryChildInALoopSeesAllOfThem) {
