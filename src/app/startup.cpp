@@ -10,6 +10,8 @@
 #include "platform/data_folder.h"
 #include "platform/log_file.h"
 #include "platform/settings.h"
+#include "state/content.h"
+#include "state/start_up.h"
 
 namespace app {
 
@@ -31,6 +33,9 @@ std::string StartGame(const Options& options, const std::filesystem::path& progr
 
   if (options.seed) engine::Random::InitState(*options.seed);
   engine::Resources::SetFolder(options.resources.value_or(programFolder / "resources").string());
+  state::Content::ApplySettings(settings);
+  // The title scene's first step, before any scene: the save is read, or the newcomer created.
+  if (auto why = state::LoadOrCreatePlayer(); !why.empty()) return why;
 
   engine::Application::targetFrameRate = 50;
   engine::Engine::Get().SetBuildList({{"Start", [] { engine::GameObject::Create("Main Camera"); }}});

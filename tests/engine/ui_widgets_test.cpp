@@ -21,6 +21,8 @@ class WidgetTest : public ::testing::Test {
     canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
   }
+  // The widgets' listeners capture this fixture; they must go before it does.
+  void TearDown() override { Engine::Reset(); }
 
   GameObject* Box(const std::string& name, Vec2 pos, Vec2 size = {100, 100}) {
     auto* o = GameObject::Create(name, canvas);

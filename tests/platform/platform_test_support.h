@@ -8,34 +8,20 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "support/file_text.h"
+#include "support/temp_folder.h"
 
 namespace platform_test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it afterwards.
-class TempFolder {
+// A private temporary folder named after the platform tests.
+class TempFolder : public test_support::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jianghu-platform-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : test_support::TempFolder("jianghu-platform") {}
 };
 
 // Sets (or with nullopt unsets) an environment variable and puts the old value back afterwards.
@@ -104,17 +90,8 @@ class LogCapture {
   std::vector<std::string> lines;
 };
 
-inline std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test_support::ReadText;
+using test_support::WriteText;
 
 inline mode_t FileMode(const std::filesystem::path& file) {
   struct stat st {};

@@ -2,25 +2,16 @@
 // names files and members that are not in the records' form.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
+#include "support/file_text.h"
 #include "tests/tools/gamedata_test_support.h"
 #include "tools/gamedata/generator.h"
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Write(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test_support::ReadText;
+using test_support::WriteText;
 
 TEST(GamedataFiles, CommittedDataIsTheGeneratorsOutput) {
   for (const auto& [name, text] : gamedata::RenderDataFiles(gamedata::GenerateDataSet())) {
@@ -28,7 +19,7 @@ TEST(GamedataFiles, CommittedDataIsTheGeneratorsOutput) {
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     // A difference means a hand edit or knobs changed without regenerating:
     // run gamedata_generate --data data and commit the result.
-    EXPECT_TRUE(Read(file) == text) << name << " differs from the generator's output";
+    EXPECT_TRUE(ReadText(file) == text) << name << " differs from the generator's output";
   }
 }
 
@@ -36,7 +27,7 @@ TEST(GamedataFiles, RenderedFilesLoadBackToTheSameSet) {
   gamedata_test::TempFolder folder;
   const auto data = gamedata::GenerateDataSet();
   const auto files = gamedata::RenderDataFiles(data);
-  for (const auto& [name, text] : files) Write(folder.path() / name, text);
+  for (const auto& [name, text] : files) WriteText(folder.path() / name, text);
   const auto loaded = gamedata::LoadDataSet(folder.path());
   ASSERT_TRUE(loaded.problems.empty()) << loaded.problems.front();
   const auto again = gamedata::RenderDataFiles(loaded.data);
@@ -61,11 +52,11 @@ TEST_P(GamedataBadFile, IsNamed) {
     std::filesystem::copy_file(entry.path(), folder.path() / entry.path().filename());
   const auto& c = GetParam();
   const auto file = folder.path() / c.file;
-  std::string text = Read(file);
+  std::string text = ReadText(file);
   const auto at = text.find(c.from);
   ASSERT_NE(at, std::string::npos) << c.from;
   text.replace(at, std::string(c.from).size(), c.to);
-  Write(file, text);
+  WriteText(file, text);
 
   const auto problems = gamedata::LoadDataSet(folder.path()).problems;
   std::string all;

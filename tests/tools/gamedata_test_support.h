@@ -1,12 +1,9 @@
 // Shared by the data tool tests: the committed data set, loaded once, and a private temporary folder.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
-#include <string>
 
+#include "support/temp_folder.h"
 #include "tools/gamedata/data_set.h"
 
 namespace gamedata_test {
@@ -19,23 +16,10 @@ inline const gamedata::DataSet& Committed() {
   return loaded.data;
 }
 
-class TempFolder {
+// A private temporary folder named after the data tool tests.
+class TempFolder : public test_support::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jianghu-gamedata-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : test_support::TempFolder("jianghu-gamedata") {}
 };
 
 }  // namespace gamedata_test
