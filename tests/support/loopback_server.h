@@ -56,7 +56,6 @@ struct ReceivedRequest {
 class LoopbackServer {
  public:
   LoopbackServer() {
-    server_.set_logger([this](const httplib::Request& req, const httplib::Response&) { Record(req); });
     // One request per connection, so that stopping never waits for an idle keep-alive connection.
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
@@ -81,7 +80,8 @@ class LoopbackServer {
 
   // A POST or GET on `path` answered with status and body.
   void Answer(const std::string& path, int status, std::string body, std::string type = "text/plain") {
-    auto handler = [status, body, type](const httplib::Request&, httplib::Response& res) {
+    auto handler = [this, status, body, type](const httplib::Request& req, httplib::Response& res) {
+      Record(req);
       res.status = status;
       res.set_content(body, type);
     };
@@ -99,7 +99,8 @@ class LoopbackServer {
 
   // Answers only once the gate is open.
   void AnswerAfter(const std::string& path, std::shared_ptr<Gate> gate, int status, std::string body) {
-    server_.Post(path, [gate, status, body](const httplib::Request&, httplib::Response& res) {
+    server_.Post(path, [this, gate, status, body](const httplib::Request& req, httplib::Response& res) {
+      Record(req);
       gate->Wait();
       res.status = status;
       res.set_content(body, "text/plain");
@@ -108,7 +109,8 @@ class LoopbackServer {
 
   // Sends the status line, headers and the start of a longer body, then closes the connection.
   void DropMidAnswer(const std::string& path) {
-    auto handler = [](const httplib::Request&, httplib::Response& res) {
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+      Record(req);
       res.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
         sink.write("partial", 7);
         return false;
@@ -118,6 +120,7 @@ class LoopbackServer {
     server_.Get(path, handler);
   }
 
+  // The requests that reached one of the canned handlers, recorded before they were answered.
   std::vector<ReceivedRequest> received() const {
     std::lock_guard lock(m_);
     return received_;
