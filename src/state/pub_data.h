@@ -19,6 +19,7 @@
 #include "state/pub_catalogue.h"
 #include "state/pub_equip.h"
 #include "state/pub_fetter.h"
+#include "state/pub_forms.h"
 #include "state/pub_level.h"
 #include "state/pub_skill.h"
 #include "state/pub_smithy.h"
@@ -44,6 +45,7 @@ class PubData : public engine::Component,
                 public PubEquip,
                 public PubSkill,
                 public PubFetter,
+                public PubForms,
                 public PubBag {
  public:
   // ---- Service, files and key ----

@@ -101,6 +101,9 @@ Token ReadTag(std::string_view raw) {
   return t;
 }
 
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
+
 std::vector<Token> Tokenize(std::string_view text) {
   std::vector<Token> tokens;
   size_t literalStart = 0;
@@ -111,6 +114,16 @@ std::vector<Token> Tokenize(std::string_view text) {
     if (text[i] != '<') {
       ++i;
       continue;
+    }
+    if (text.substr(i, kNoParseOpen.size()) == kNoParseOpen) {
+      size_t end = text.find(kNoParseClose, i + kNoParseOpen.size());
+      if (end != std::string_view::npos) {
+        flushLiteral(i);
+        const size_t from = i + kNoParseOpen.size();
+        if (end > from) tokens.push_back({.kind = TokenKind::Literal, .raw = text.substr(from, end - from)});
+        i = literalStart = end + kNoParseClose.size();
+        continue;
+      }
     }
     size_t close = text.find('>', i + 1);
     size_t nextOpen = text.find('<', i + 1);
@@ -197,6 +210,27 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
     styles.push_back(s);
   }
   return runs;
+}
+
+std::string EscapeRichText(std::string_view text) {
+  if (text.find('<') == std::string_view::npos) return std::string(text);
+  // A closing tag inside the text would end the verbatim stretch early: close there, show the ">"
+  // outside, and open a new stretch.
+  std::string out(kNoParseOpen);
+  for (size_t at = 0;;) {
+    size_t hit = text.find(kNoParseClose, at);
+    if (hit == std::string_view::npos) {
+      out.append(text.substr(at));
+      break;
+    }
+    out.append(text.substr(at, hit + kNoParseClose.size() - 1 - at));
+    out.append(kNoParseClose);
+    out.append(">");
+    out.append(kNoParseOpen);
+    at = hit + kNoParseClose.size();
+  }
+  out.append(kNoParseClose);
+  return out;
 }
 
 std::vector<TextRun> PlainRuns(std::string_view text, const TextStyle& base) {

@@ -33,11 +33,16 @@ struct TextRun {
 // orange, ...), #RRGGBB or #RRGGBBAA. Nothing for anything else.
 std::optional<Color> ParseColorValue(std::string_view value);
 
-// Splits marked-up text into runs, starting from `base`. Tags nest. As in the usual toolkit, a tag
+// Splits marked-up text into runs, starting from `base`. Tags nest. Text between <noparse> and the
+// next </noparse> is shown as it stands, tags and all. As in the usual toolkit, a tag
 // that is unknown, malformed, never closed or closed out of order is shown as plain text. A tag's
 // colour replaces the base colour but keeps the base alpha as a factor, so fading a label fades its
 // coloured words too. Adjacent runs of equal style are merged; empty text gives no runs.
 std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base);
+
+// Text from outside (a player's name sent by the server) made safe to put into marked-up text: it
+// shows exactly as given and none of its tags take effect. Text without "<" is returned unchanged.
+std::string EscapeRichText(std::string_view text);
 
 // The whole text in one run of the base style (a label with rich text switched off).
 std::vector<TextRun> PlainRuns(std::string_view text, const TextStyle& base);
