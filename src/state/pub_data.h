@@ -17,6 +17,7 @@
 #include "state/pub_attr.h"
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
+#include "state/pub_chest.h"
 #include "state/pub_equip.h"
 #include "state/pub_fetter.h"
 #include "state/pub_level.h"
@@ -44,7 +45,8 @@ class PubData : public engine::Component,
                 public PubEquip,
                 public PubSkill,
                 public PubFetter,
-                public PubBag {
+                public PubBag,
+                public PubChest {
  public:
   // ---- Service, files and key ----
   // Empty pointers / nullopt stand for "no value until a writer sets one".
