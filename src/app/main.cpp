@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "render/window.h"
+#include "shell/main_panel.h"
 
 namespace {
 
@@ -73,5 +74,11 @@ int main(int argc, char** argv) {
     std::cerr << "jianghu: " << started << "\n";
     return 1;
   }
-  return o.headless ? RunHeadless(o) : RunWindowed(o);
+  const int code = o.headless ? RunHeadless(o) : RunWindowed(o);
+  // The main screen told the player in the window and closed the game; the console hears it too.
+  if (!shell::MainPanel::openingError.empty()) {
+    std::cerr << "jianghu: the game cannot start: " << shell::MainPanel::openingError << "\n";
+    return 1;
+  }
+  return code;
 }
