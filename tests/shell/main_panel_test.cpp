@@ -348,11 +348,14 @@ TEST_F(MainSceneTest, TheDailyNoticeReBasesAFreeChestByTheTimeAway) {
     }
   }
   // With 7000 s away on 5000 saved, the chest is ready one second after the re-base.
+  TearDown();
+  SetUp();
+  Open([](state::PlayerEntity& p) { p.freeChest1Time = 5000; });
   PubData::freeChestTime1 = 7000;
-  Main().chestTotalTime1 = 0;
   Main().SetChest1(0);
-  Player().freeChest1Time = 5000;
-  EXPECT_GT(FramesUntil([] { return Main().GetChest1().first == 1; }, 2 * kFramesPerSecond + 2), 0);
+  const int64_t frames = FramesUntil([] { return Main().GetChest1().first == 1; }, 3 * kFramesPerSecond);
+  EXPECT_GE(frames, kFramesPerSecond);
+  EXPECT_LE(frames, kFramesPerSecond + 2);
 }
 
 TEST_F(MainSceneTest, BindingAPlaceWithoutAChestKeepsTheOldBinding) {
