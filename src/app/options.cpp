@@ -23,6 +23,7 @@ std::string Usage() {
          "  --settings FILE     settings file (default $XDG_CONFIG_HOME/jianghu/settings.json)\n"
          "  --resources DIR     game resources (default: resources/ beside the program)\n"
          "  --screenshot FILE   write a PNG of the window after the last frame and stop\n"
+         "  --input FILE        perform the taps, drags and checks of a script (see the README)\n"
          "  --help              show this text\n";
 }
 
@@ -43,7 +44,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--settings" ||
-                      a == "--resources" || a == "--screenshot";
+                      a == "--resources" || a == "--screenshot" || a == "--input";
     if (!takesValue) return fail("unknown option: " + a);
     if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
     const std::string& v = args[++i];
@@ -63,6 +64,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       r.options.settings = v;
     } else if (a == "--resources") {
       r.options.resources = v;
+    } else if (a == "--input") {
+      r.options.input = v;
     } else {
       r.options.screenshot = v;
     }

@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::filesystem::path> settings;
   std::optional<std::filesystem::path> resources;
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> input;
   bool help = false;
 };
 

@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-#include "app/scene_list.h"
+#include "app/scenes.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -39,7 +39,7 @@ std::string StartGame(const Options& options, const std::filesystem::path& progr
   if (auto why = state::LoadOrCreatePlayer(); !why.empty()) return why;
 
   engine::Application::targetFrameRate = 50;
-  engine::Engine::Get().SetBuildList(SceneList());
+  engine::Engine::Get().SetBuildList(GameScenes());
   engine::Engine::Get().LoadScene(0);
   engine::Log::Info("game started");
   return "";

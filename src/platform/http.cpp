@@ -96,6 +96,35 @@ class Client {
   std::size_t PendingCount() const { return active_.size() + ended_.size(); }
 
   void Poll() {
+    Advance();
+    // Strictly in the order of ending: one that ended in its own starting frame holds back the
+    // ones behind it until the next frame.
+    const int64_t frame = engine::Time::frameCount();
+    while (!ended_.empty() && ended_.front().startFrame < frame) {
+      Ended e = std::move(ended_.front());
+      ended_.pop_front();
+      if (e.done) e.done(e.response);
+    }
+  }
+
+  void Settle(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    Advance();
+    while (!active_.empty() && std::chrono::steady_clock::now() < until) {
+      Wait(std::chrono::milliseconds(50));
+      Advance();
+    }
+  }
+
+  void Wait(std::chrono::milliseconds limit) {
+    if (active_.empty()) return;
+    int events = 0;
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(limit.count()), &events);
+  }
+
+ private:
+  // Moves every transfer on and queues those that have ended; runs no callback.
+  void Advance() {
     if (!active_.empty()) {
       int running = 0;
       curl_multi_perform(multi_, &running);
@@ -112,23 +141,8 @@ class Client {
         ended_.push_back(Finish(*t, msg->data.result));
       }
     }
-    // Strictly in the order of ending: one that ended in its own starting frame holds back the
-    // ones behind it until the next frame.
-    const int64_t frame = engine::Time::frameCount();
-    while (!ended_.empty() && ended_.front().startFrame < frame) {
-      Ended e = std::move(ended_.front());
-      ended_.pop_front();
-      if (e.done) e.done(e.response);
-    }
   }
 
-  void Wait(std::chrono::milliseconds limit) {
-    if (active_.empty()) return;
-    int events = 0;
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(limit.count()), &events);
-  }
-
- private:
   Client() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
@@ -246,5 +260,6 @@ void Http::CancelAll() { Client::Get().CancelAll(); }
 std::size_t Http::PendingCount() { return Client::Get().PendingCount(); }
 void Http::Poll() { Client::Get().Poll(); }
 void Http::WaitForActivity(std::chrono::milliseconds limit) { Client::Get().Wait(limit); }
+void Http::Settle(std::chrono::milliseconds limit) { Client::Get().Settle(limit); }
 
 }  // namespace platform

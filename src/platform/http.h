@@ -64,6 +64,10 @@ class Http {
   // Blocks for at most `limit` until a transfer has something to do (headless loops and tests that
   // wait for an answer between frames instead of spinning).
   static void WaitForActivity(std::chrono::milliseconds limit);
+  // Blocks, for at most `limit`, until every transfer in flight has ended, and queues their
+  // callbacks for the next Poll. Headless runs call it between frames, so that an answer always
+  // arrives on the frame after its request and a scripted run is the same on every machine.
+  static void Settle(std::chrono::milliseconds limit);
 };
 
 }  // namespace platform

@@ -194,6 +194,9 @@ void DrawScene(Painter& painter, PictureCache& pictures) {
   // Nothing is drawn on the bars around the canvas.
   painter.PushClip({-box.canvasWidth / 2, -box.canvasHeight / 2, box.canvasWidth, box.canvasHeight});
   for (const ui::Drawable& d : ui::CollectDrawables()) {
+    // A scroll view's items outside its viewport are skipped whole, the others cut at its edge.
+    if (!d.Visible()) continue;
+    if (d.clipped) painter.PushClip(d.clip);
     switch (d.kind) {
       case ui::DrawableKind::Image: DrawImage(painter, pictures, d); break;
       case ui::DrawableKind::Text: DrawText(painter, d); break;
@@ -201,6 +204,7 @@ void DrawScene(Painter& painter, PictureCache& pictures) {
       case ui::DrawableKind::Sprite: DrawSprite(painter, pictures, d); break;
       case ui::DrawableKind::Other: break;
     }
+    if (d.clipped) painter.PopClip();
   }
   painter.PopClip();
 }

@@ -220,6 +220,12 @@ bool Window::PumpEvents() {
   bool closed = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->HandleEvent(e, &closed);
+  // The game reads the screen's size in pixels (list cells are sized to its aspect).
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) == 0) {
+    engine::Screen::width = w;
+    engine::Screen::height = h;
+  }
   return !closed;
 }
 

@@ -108,6 +108,7 @@ void PubData::ResetStatics() {
   first2Level = 0;
   isPlayGame = true;
   playGameMsg.clear();
+  copyCountdownsHook = nullptr;
 }
 
 void PubData::Awake() {
@@ -147,8 +148,9 @@ void PubData::Update() {
 
 void PubData::SavePlayerData() {
   // The main screen's three free-chest countdowns (freeChest1Time..3Time) and two advert-buff
-  // countdowns (ggTime, ggTime1) are copied into the record here once the main screen exists;
-  // until then the record keeps the values it has.
+  // countdowns (ggTime, ggTime1) go into the record once the main screen has started; until then
+  // the record keeps the values it has.
+  if (copyCountdownsHook && playerEntity) copyCountdownsHook(*playerEntity);
   FileUtils::GetInstance().SavePlayerJson();
 }
 

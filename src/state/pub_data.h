@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "state/pub_attr.h"
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
+#include "state/pub_chest.h"
 #include "state/pub_equip.h"
 #include "state/pub_fetter.h"
 #include "state/pub_forms.h"
@@ -30,6 +32,11 @@
 #include "state/records_player.h"
 #include "state/records_role.h"
 #include "state/records_skill.h"
+
+namespace engine::ui {
+class Button;
+class GridLayout;
+}  // namespace engine::ui
 
 namespace state {
 
@@ -46,7 +53,8 @@ class PubData : public engine::Component,
                 public PubSkill,
                 public PubFetter,
                 public PubForms,
-                public PubBag {
+                public PubBag,
+                public PubChest {
  public:
   // ---- Service, files and key ----
   // Empty pointers / nullopt stand for "no value until a writer sets one".
@@ -170,9 +178,13 @@ class PubData : public engine::Component,
   static void ResetStatics();
 
   // ---- Operations of the service itself ----
-  // Copies the main screen's countdowns into the record (when the main screen exists), then
+  // Copies the main screen's countdowns into the record (once the main screen has started), then
   // writes the save file.
   static void SavePlayerData();
+  // Installed by the main screen when its opening has run: copies its three free-chest and two
+  // advert-buff countdowns into the record. Until then a save leaves the record's saved countdowns
+  // as they are, so the main screen can still read them.
+  static inline std::function<void(PlayerEntity&)> copyCountdownsHook;
   // currPlayerData = the first four heroes of the roster (all of them when there are fewer).
   static void InitCurrPlayerData();
   static void SetNoSend(const std::vector<std::string>& words);
@@ -306,6 +318,18 @@ class PubData : public engine::Component,
   static void LimitAdd(int count);
   static void InfltAdd(int count);
   static void PKAdd(int count);
+  // Small widget operations (defined with the widgets, in the shell library).
+  // The rebirth badge of a battle figure: the powers template at the container, its child, scale 1.
+  static void CreateMRPower(engine::GameObject* container, int power);
+  // Pulses the label's or the button's object count times: scale to r in 0.5 s and back in 0.5 s.
+  static void DoScal(engine::ui::Text* label, int count, float r);
+  static void DoScal(engine::ui::Button* button, int count, float r);
+  // Sizes the container along the grid's fixed axis to hold `count` children; a flexible grid is
+  // logged and left alone.
+  static void SetGrid(engine::GameObject* container, engine::ui::GridLayout* grid, int count);
+  static void AutoGridLayoutSize(engine::ui::GridLayout* grid);
+  // Destroys every child of the container (at the frame's end).
+  static void ClearItem(engine::GameObject* container);
   // ---- End of pop-up factories and window templates ----
 };
 

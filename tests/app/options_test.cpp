@@ -8,7 +8,7 @@ namespace {
 
 TEST(OptionsTest, ReadsEveryOption) {
   auto r = ParseOptions({"--headless", "--frames", "200", "--seed", "7", "--data-dir", "D", "--settings",
-                         "D/s.json", "--resources", "R", "--screenshot", "out.png"});
+                         "D/s.json", "--resources", "R", "--screenshot", "out.png", "--input", "play.txt"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 200);
@@ -17,6 +17,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.settings, "D/s.json");
   EXPECT_EQ(r.options.resources, "R");
   EXPECT_EQ(r.options.screenshot, "out.png");
+  EXPECT_EQ(r.options.input, "play.txt");
 }
 
 TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
@@ -31,6 +32,7 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--frames", "-1"}, "--frames needs a whole number"},
       {{"--seed", "4294967296"}, "--seed needs a whole number"},
       {{"--data-dir", ""}, "option --data-dir needs a non-empty path"},
+      {{"--input"}, "option --input needs a value"},
   };
   for (const auto& c : cases) {
     auto r = ParseOptions(c.args);

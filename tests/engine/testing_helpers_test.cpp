@@ -175,6 +175,51 @@ TEST_F(TestingHelpersTest, ReadersSeeLabelsWindowsAndTexts) {
   EXPECT_TRUE(WindowsUnder("NoLayer").empty());
 }
 
+TEST_F(TestingHelpersTest, BareNamesFindTheFirstActiveObjectInSceneOrder) {
+  GameObject* panel = Box("Panel", canvas, {0, 0});
+  GameObject* first = Box("Btn", panel, {0, 0});
+  GameObject* second = Box("Btn", canvas, {0, 100});
+  GameObject* other = GameObject::Create("Other");
+  GameObject* third = Box("Btn", other, {0, 0});
+  EXPECT_EQ(FindPath("Btn"), first);
+  first->SetActive(false);
+  EXPECT_EQ(FindPath("Btn"), second);
+  second->SetActive(false);
+  EXPECT_EQ(FindPath("Btn"), third);
+  third->SetActive(false);
+  EXPECT_EQ(FindPath("Btn"), first) << "with no active one, the first inactive one";
+}
+
+TEST_F(TestingHelpersTest, VisibleTextsLeaveOutWhatAPlayerCannotRead) {
+  auto label = [this](const std::string& name, GameObject* parent, Vec2 pos, const std::string& text) {
+    auto* o = GameObject::Create(name, parent);
+    o->localPosition = {pos.x, pos.y, 0};
+    o->sizeDelta = {100, 40};
+    auto* t = o->AddComponent<ui::Text>();
+    t->text = text;
+    return t;
+  };
+  GameObject* view = Box("View", canvas, {0, 0});
+  view->sizeDelta = {200, 100};
+  view->AddComponent<ui::RectMask>();
+  label("Shown", view, {0, 0}, "金币");
+  label("Scrolled", view, {0, -200}, "钻石");
+  label("Empty", canvas, {0, 300}, "");
+  label("Faded", canvas, {0, 350}, "淡出")->color.a = 0;
+  label("Off", canvas, {900, 0}, "外面");
+  label("TwoLines", canvas, {0, 400}, "行1\n行2");
+  GameObject* hidden = GameObject::Create("Hidden", canvas);
+  label("Inner", hidden, {0, 0}, "隐藏");
+  hidden->SetActive(false);
+
+  std::vector<std::string> seen;
+  for (const ScreenText& t : VisibleTexts()) seen.push_back(t.path + "=" + t.text);
+  EXPECT_EQ(seen, (std::vector<std::string>{"MainCanvas/View/Shown=金币", "MainCanvas/TwoLines=行1\n行2"}));
+  EXPECT_TRUE(OnScreen(view->FindChild("Shown")));
+  EXPECT_FALSE(OnScreen(view->FindChild("Scrolled")));
+  EXPECT_FALSE(OnScreen(hidden->FindChild("Inner")));
+}
+
 TEST_F(TestingHelpersTest, RunSecondsRunsWholeFrames) {
   int64_t start = Time::frameCount();
   RunSeconds(2);

@@ -213,6 +213,39 @@ TEST_F(WindowTest, ScreenshotShowsTheSceneInDrawOrder) {
   EXPECT_LT(Distance(shot.At(0, -590), background), 8) << "the hole is not clear";
 }
 
+TEST_F(WindowTest, AViewportShowsOnlyWhatLiesInsideIt) {
+  GameObject* canvas = GameObject::Create("MainCanvas");
+  canvas->AddComponent<ui::Canvas>();
+  AddImage(canvas, "Background", {-360, -640, 720, 1280}, "", Color{0.92f, 0.9f, 0.85f, 1});
+  GameObject* viewport = Child(canvas, "Viewport", {-100, -100, 200, 200});
+  viewport->AddComponent<ui::RectMask>();
+  // Larger than the viewport, and one wholly beside it; a label crossing its edge.
+  AddImage(viewport, "Big", {-300, -300, 600, 600}, "", Color{1, 0, 0, 1});
+  AddImage(viewport, "Beside", {150, -50, 100, 100}, "", Color{0, 0, 1, 1});
+  AddText(viewport, "Label", {-250, -20, 500, 40}, "装备背包装备背包装备背包", Color{0, 0, 0, 1}, 36);
+
+  Window window;
+  auto why = window.Open("window test");
+  ASSERT_FALSE(why) << *why;
+  ASSERT_TRUE(window.PumpEvents());
+  engine::Engine::Get().Step();
+  window.Draw();
+  const fs::path file = folder / "clip.png";
+  auto saved = window.SaveScreenshot(file);
+  ASSERT_FALSE(saved) << *saved;
+  Shot shot(file);
+  ASSERT_TRUE(shot.ok()) << IMG_GetError();
+
+  const Color32 background = Color{0.92f, 0.9f, 0.85f, 1}.To32();
+  EXPECT_LT(Distance(shot.At(-80, 80), {255, 0, 0, 255}), 12) << "the inside of the viewport is not drawn";
+  EXPECT_LT(Distance(shot.At(-130, 130), background), 8) << "the big picture spills out of the viewport";
+  EXPECT_LT(Distance(shot.At(200, 0), background), 8) << "a picture beside the viewport is drawn";
+  const auto ink = [](Color32 c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+  EXPECT_GT(shot.Count({-95, -20, 190, 40}, ink), 20) << "the label inside the viewport is not drawn";
+  EXPECT_EQ(shot.Count({-250, -20, 140, 40}, ink) + shot.Count({110, -20, 140, 40}, ink), 0)
+      << "the label is not cut at the viewport's edge";
+}
+
 TEST_F(WindowTest, ClipboardGoesThroughTheSystemWhileTheWindowIsOpen) {
   {
     Window window;

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine::testing {
 namespace {
@@ -21,27 +22,10 @@ using ui::EventSystem;
 
 constexpr int kDragSteps = 5;
 
-void CollectNamed(GameObject* o, std::string_view name, std::vector<GameObject*>& out) {
-  if (o->destroyed()) return;
-  if (o->name == name) out.push_back(o);
-  for (GameObject* c : o->children()) CollectNamed(c, name, out);
-}
-
-std::vector<GameObject*> AllNamed(std::string_view name) {
-  std::vector<GameObject*> out;
-  for (GameObject* r : Engine::Get().roots()) CollectNamed(r, name, out);
-  return out;
-}
-
 std::string Where(Vec2 p) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
   return buf;
-}
-
-Vec2 Centre(GameObject* o) {
-  Rect r = ui::NormalizedRect(o->WorldRect());
-  return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 bool IsWithin(GameObject* o, GameObject* ancestor) {
@@ -68,7 +52,9 @@ AssertionResult CheckActive(GameObject* o) {
 AssertionResult CheckReachable(GameObject* o) {
   if (auto active = CheckActive(o); !active) return active;
   ui::LayoutAllGrids();
+  ui::UpdateAllScrollRects();
   Vec2 c = Centre(o);
+  if (!OnScreen(o)) return AssertionFailure() << "'" << o->Path() << "' is scrolled out of its view at " << Where(c);
   GameObject* hit = EventSystem::Raycast(c);
   if (!hit)
     return AssertionFailure() << "nothing catches the pointer at " << Where(c) << ", the centre of '" << o->Path()
@@ -85,26 +71,6 @@ void RunFrames(int64_t frames) { Engine::Get().RunFrames(frames); }
 void RunSeconds(float seconds) {
   if (seconds <= 0) return;
   Engine::Get().RunFrames(FramesFor(seconds));
-}
-
-GameObject* FindPath(std::string_view path) {
-  if (path.empty()) return nullptr;
-  size_t slash = path.find('/');
-  std::string_view first = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  std::vector<GameObject*> starts;
-  for (GameObject* r : Engine::Get().roots())
-    if (r->name == first && !r->destroyed()) starts.push_back(r);
-  for (GameObject* o : AllNamed(first))
-    if (o->parent()) starts.push_back(o);
-  GameObject* inactiveMatch = nullptr;
-  for (GameObject* s : starts) {
-    GameObject* found = rest.empty() ? s : s->FindChild(rest);
-    if (!found || found->destroyed()) continue;
-    if (found->activeInHierarchy()) return found;
-    if (!inactiveMatch) inactiveMatch = found;
-  }
-  return inactiveMatch;
 }
 
 AssertionResult Click(std::string_view path) {

@@ -2,9 +2,7 @@
 // path. Each action returns an AssertionResult that names what went wrong (missing, inactive or
 // covered object), for EXPECT_TRUE / ASSERT_TRUE.
 //
-// Paths: "MainCanvas/RolePanel/EquipBtn" starts at a root (or, failing that, at any object with the
-// first name) and walks down through children, inactive ones included; a bare name finds an object
-// anywhere, an active one first.
+// Paths are those of FindPath (find.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,14 +11,13 @@
 #include <string_view>
 
 #include "engine/object.h"
+#include "engine/testing/find.h"
 
 namespace engine::testing {
 
 void RunFrames(int64_t frames);
 // Whole frames of 0.02 s (2 s = 100 frames); nothing for 0 or less.
 void RunSeconds(float seconds);
-
-GameObject* FindPath(std::string_view path);
 
 // Presses and releases the pointer at the centre of the object's rect and runs one frame. Fails,
 // without touching anything, when the object is missing, inactive, or not the topmost hit there

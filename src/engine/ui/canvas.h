@@ -11,7 +11,12 @@
 // list is sorted by it, stably: higher orders on top, hierarchy order within equal orders. So a
 // battle figure's bars and texts ride with the figure's sprite order, and a window layer can sit
 // above the figures by carrying a Canvas with overrideSorting and a higher sortingOrder.
+//
+// Clipping: a RectMask clips everything below it to its own rect (nested masks intersect); what
+// lies outside is neither drawn nor hit. Scroll views clip their viewport this way.
 #pragma once
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -64,6 +69,9 @@ class SpriteRenderer : public Component {
   bool flipY = false;
 };
 
+// Clips its object's subtree to the object's rect, for drawing and for hits.
+class RectMask : public Component {};
+
 enum class DrawableKind { Image, Text, HoleMask, Sprite, Other };
 
 // One thing to draw, in draw order. Pointers are valid until the tree changes; the renderer reads
@@ -79,7 +87,12 @@ struct Drawable {
   // Canvas-group alpha times the graphic's rendererAlpha; multiply the colour's alpha by it.
   float alpha = 1;
   int sortingOrder = 0;
+  // Set below a RectMask: only the part inside `clip` shows and takes hits.
+  bool clipped = false;
+  Rect clip;
 
+  // False when a clip hides all of it.
+  bool Visible() const;
   Image* image() const;
   Text* text() const;
   HoleMask* holeMask() const;
@@ -90,5 +103,11 @@ std::vector<Drawable> CollectDrawables();
 
 // The world rect with negative sizes (mirrored objects) turned around.
 Rect NormalizedRect(Rect r);
+
+// The overlap of two rects; a rect without area when they do not meet.
+Rect Intersect(Rect a, Rect b);
+
+// The rect the object is clipped to by the RectMasks at or above it, if any.
+std::optional<Rect> ClipRectOf(const GameObject* object);
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine::ui {
 namespace {
@@ -257,7 +258,11 @@ void InstallUiSystems() {
   if (installed) return;
   installed = true;
   Engine::AddSystem(FramePhase::Input, [] { EventSystem::Process(); });
-  Engine::AddSystem(FramePhase::LateSystems, [] { LayoutAllGrids(); });
+  // Grids first: a scroll view's content may have just been resized by its grid.
+  Engine::AddSystem(FramePhase::LateSystems, [] {
+    LayoutAllGrids();
+    UpdateAllScrollRects();
+  });
   Engine::AddResetHook([] { S() = State{}; });
 }
 
@@ -274,6 +279,7 @@ void EventSystem::Process() {
   if (!s.queue.empty()) {
     // Hits are tested on an up-to-date layout, also for objects made since the last frame.
     LayoutAllGrids();
+    UpdateAllScrollRects();
     auto queue = std::move(s.queue);
     s.queue.clear();
     for (const QueuedInput& in : queue) {
@@ -300,6 +306,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 p) {
     Graphic* g = it->graphic;
     if (!g || !g->raycastTarget) continue;
     if (it->rect.width <= 0 || it->rect.height <= 0 || !it->rect.Contains(p)) continue;
+    if (it->clipped && (it->clip.width <= 0 || it->clip.height <= 0 || !it->clip.Contains(p))) continue;
     if (!PassesFilters(it->object, p)) continue;
     if (std::find(hits.begin(), hits.end(), it->object) == hits.end()) hits.push_back(it->object);
   }

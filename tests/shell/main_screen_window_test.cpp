@@ -1,0 +1,129 @@
+// The main screen in a real window under X: the screenshot shows the title bar with the balances and
+// the buffs, the tab bar with every label, and a tab panel after a tap. The picture is kept in the
+// test's temporary folder (named in the output) for a look.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/testing/testing.h"
+#include "engine/ui/canvas.h"
+#include "main_scene_fixture.h"
+#include "render/window.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = engine::ui;
+using engine::Color32;
+
+// The screenshot's pixels, addressed in canvas units.
+class Picture {
+ public:
+  explicit Picture(const fs::path& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  bool ok() const { return surface_ != nullptr; }
+
+  Color32 At(float x, float y) const {
+    const float scale = static_cast<float>(surface_->w) / ui::Canvas::referenceWidth;
+    const int px = std::clamp(static_cast<int>((x + ui::Canvas::referenceWidth / 2) * scale), 0, surface_->w - 1);
+    const int py = std::clamp(static_cast<int>((ui::Canvas::referenceHeight / 2 - y) * scale), 0, surface_->h - 1);
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + py * surface_->pitch + px * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  // Pixels of the canvas rectangle that differ clearly from `base`.
+  int Inked(float x0, float y0, float x1, float y1, Color32 base) const {
+    int n = 0;
+    for (float y = y0; y < y1; y += 1)
+      for (float x = x0; x < x1; x += 1) {
+        const Color32 c = At(x, y);
+        n += std::abs(c.r - base.r) + std::abs(c.g - base.g) + std::abs(c.b - base.b) > 150 ? 1 : 0;
+      }
+    return n;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class MainScreenWindowTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: the window test needs an X server (Xvfb)";
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    MainSceneTest::SetUp();
+  }
+
+  // Draws a few frames and writes the picture.
+  fs::path Shoot(render::Window& window, const std::string& name) {
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(window.PumpEvents());
+      engine::Engine::Get().Step();
+      window.Draw();
+    }
+    const fs::path file = fs::path(::testing::TempDir()) / ("main_screen_" + name + ".png");
+    auto why = window.SaveScreenshot(file);
+    EXPECT_FALSE(why) << *why;
+    std::cout << "screenshot: " << file.string() << "\n";
+    return file;
+  }
+};
+
+TEST_F(MainScreenWindowTest, TheMainScreenShowsItsBarsAndATabPanel) {
+  Open([](state::PlayerEntity& p) {
+    p.glod = 1234567;
+    p.gem = 8910;
+    p.ggTime = 7000;
+    p.gg = 0.1f;
+    p.ggTime1 = 3000;
+    p.gg1 = 0.2f;
+  });
+  render::Window window;
+  auto why = window.Open("main screen test");
+  ASSERT_FALSE(why) << *why;
+  engine::Engine::Get().RunFrames(60);
+  state::PubData::CoreAdd(1);
+
+  Picture home(Shoot(window, "home"));
+  ASSERT_TRUE(home.ok()) << IMG_GetError();
+  const Color32 bar = engine::Color::From32(state::PubData::buttonColor).To32();
+  const Color32 tab = engine::Color::From32(state::PubData::otherColor).To32();
+  const Color32 panel = engine::Color::From32(state::PubData::bgColor).To32();
+  EXPECT_LT(Distance(home.At(0, 635), bar), 12) << "no title bar";
+  EXPECT_LT(Distance(home.At(0, 0), panel), 12) << "no main panel";
+  EXPECT_LT(Distance(home.At(-315, -620), tab), 12) << "no tab button";
+  // The balances and both buffs are written in white on the bar, the tab labels in dark on the tabs.
+  EXPECT_GT(home.Inked(-240, 602, -100, 622, bar), 20) << "no gold";
+  EXPECT_GT(home.Inked(-240, 558, -100, 578, bar), 20) << "no gems";
+  EXPECT_GT(home.Inked(190, 602, 340, 622, bar), 20) << "no attack buff";
+  EXPECT_GT(home.Inked(190, 558, 340, 578, bar), 20) << "no defence buff";
+  for (int i = 0; i < 8; ++i) {
+    const float x = -360 + 90 * (i + 0.5f);
+    EXPECT_GT(home.Inked(x - 40, -592, x + 40, -568, tab), 20) << "no label on tab " << i;
+  }
+  // The hub's badge is up.
+  EXPECT_GT(Distance(home.At(-225 + 30 - 10, -580 + 36 - 10), tab), 200) << "no badge";
+
+  ASSERT_TRUE(engine::testing::Click("shopBtn"));
+  Picture shop(Shoot(window, "shop"));
+  ASSERT_TRUE(shop.ok());
+  EXPECT_LT(Distance(shop.At(0, 0), panel), 12);
+  EXPECT_TRUE(engine::testing::FindPath("MainCanvas/Content/ShopPanel")->activeSelf());
+}
+
+}  // namespace
+}  // namespace shell
