@@ -17,6 +17,7 @@
 #include "state/pub_attr.h"
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
+#include "state/pub_enemy.h"
 #include "state/pub_equip.h"
 #include "state/pub_fetter.h"
 #include "state/pub_level.h"
@@ -44,8 +45,14 @@ class PubData : public engine::Component,
                 public PubEquip,
                 public PubSkill,
                 public PubFetter,
-                public PubBag {
+                public PubBag,
+                public PubEnemy {
  public:
+  // GetActiRoleMaxLevel () is the team level (levels), GetActiRoleMaxLevel (definition) the limit
+  // enemies' hero mirror (enemies): both overloads are called as PubData's.
+  using PubLevel::GetActiRoleMaxLevel;
+  using PubEnemy::GetActiRoleMaxLevel;
+
   // ---- Service, files and key ----
   // Empty pointers / nullopt stand for "no value until a writer sets one".
   static inline PubData* pd = nullptr;
