@@ -11,8 +11,8 @@ namespace {
 
 using state::Utils;
 
-std::int32_t R1000() { return Utils::GetRandom(0, 1001); }
-std::int32_t R100() { return Utils::GetRandom(0, 100); }
+std::int32_t R1000() { return CombatDraws::Int(0, 1001); }
+std::int32_t R100() { return CombatDraws::Int(0, 100); }
 
 // The whole percentage of hit over hit plus evasion, 0 when both are 0.
 bool Misses(float hit, float miss) {
@@ -35,7 +35,7 @@ std::int32_t Reduced(std::int32_t a, float reduction) {
 
 // The physical base of a hit: the level roll, or attack over the defence lowered by nobk per mille.
 std::int32_t PhysicalBase(const ComboEntity& my, const ComboEntity& target) {
-  std::int32_t a = Utils::GetRandom(my.mrLevel, 2 * my.mrLevel);
+  std::int32_t a = CombatDraws::Int(my.mrLevel, 2 * my.mrLevel);
   const float atk = my.ak + my.tmpak;
   const float def = target.bk + target.tmpbk;
   if (atk > def) {
@@ -52,6 +52,16 @@ AttackResult Finish(std::int32_t v, float critChance, std::int32_t pk) {
 }
 
 }  // namespace
+
+std::int32_t CombatDraws::Int(std::int32_t min, std::int32_t max) {
+  // An empty range draws nothing (a level-0 fighter's level roll).
+  if (min == max) return min;
+  return scriptedInt ? scriptedInt(min, max) : Utils::GetRandom(min, max);
+}
+
+float CombatDraws::Float(float min, float max) {
+  return scriptedFloat ? scriptedFloat(min, max) : Utils::GetRandom(min, max);
+}
 
 bool AttackUtils::missExec(const ComboEntity& my, const ComboEntity& target) { return Misses(my.hit, target.miss); }
 
@@ -96,7 +106,7 @@ AttackResult AttackUtils::MMAttack(const ComboEntity& my, const ComboEntity& tar
                                    std::int32_t pk) {
   if (mmissExec(my, target)) return {kMiss, 0};
   if (InstantKill(my, target)) return {kInstantKill, static_cast<std::int32_t>(target.hp + 1)};
-  std::int32_t a = Utils::GetRandom(my.mrLevel, 2 * my.mrLevel);
+  std::int32_t a = CombatDraws::Int(my.mrLevel, 2 * my.mrLevel);
   const float matk = my.mak + my.tmpmak;
   const float mdef = target.mbk + target.tmpmbk;
   // Magic penetration raises the defence here (the physical rule lowers it), so a large nombk
@@ -114,7 +124,7 @@ AttackResult AttackUtils::MMAttack(const ComboEntity& my, const ComboEntity& tar
 void AttackUtils::ActiveAttr() {}
 
 std::int32_t AttackUtils::attackAction(const ComboEntity& my, const ComboEntity& target) {
-  const float r = Utils::GetRandom(0.9f, 1.1f);
+  const float r = CombatDraws::Float(0.9f, 1.1f);
   const float bk = my.nobk > 0 ? target.bk - target.bk * my.nobk : target.bk;
   const float d = my.ak - bk;
   return static_cast<std::int32_t>(r * (d > 0 ? d : 1) + static_cast<float>(my.mrLevel));
@@ -130,10 +140,10 @@ bool AttackUtils::bobExec(float pac) { return static_cast<float>(R1000()) < pac;
 bool AttackUtils::mbobExec(float pac) { return static_cast<float>(R1000()) < pac; }
 
 std::int32_t AttackUtils::zozExec(std::int32_t val, float pac) {
-  return pac >= Utils::GetRandom(0.0f, 1.0f) ? val * 3 : val;
+  return pac >= CombatDraws::Float(0.0f, 1.0f) ? val * 3 : val;
 }
 
-bool AttackUtils::random(float pac) { return pac >= Utils::GetRandom(0.0f, 1.0f); }
+bool AttackUtils::random(float pac) { return pac >= CombatDraws::Float(0.0f, 1.0f); }
 
 bool AttackUtils::SetModelValue(const std::string& name, float value, ComboEntity& obj) {
   bool found = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ using state::MeRoleEntity;
 using state::RoleAttr;
 using state::SkillData;
 using state::SkillEntity;
+
+// The draws of the combat rules: Utils::GetRandom on the one global generator, unless a test
+// scripts them (integer draws in [min, max), float draws in [min, max]).
+struct CombatDraws {
+  static inline std::function<std::int32_t(std::int32_t, std::int32_t)> scriptedInt;
+  static inline std::function<float(float, float)> scriptedFloat;
+  static std::int32_t Int(std::int32_t min, std::int32_t max);
+  static float Float(float min, float max);
+};
 
 struct AttackUtils {
   // ---- Chance rolls (per mille against 0..1000, hit percentage against 0..99) ----
