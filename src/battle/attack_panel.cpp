@@ -77,23 +77,23 @@ void BuildCard(GameObject& ppanel, int position, float y) {
   GameObject* card = layout::Box(ppanel, "PlayPanel" + std::to_string(position), {712, 94}, {0, y});
   layout::Fill(card, kCardBack, false);
   layout::Fill(layout::Box(*card, "HandImg", {80, 80}, {-310, 0}), layout::kWhite, false);
-  layout::Label(*card, "NameTxt", {190, 28}, {-160, 28}, 21, ui::TextAnchor::MiddleLeft, layout::kWhite)->bold = true;
-  layout::Label(*card, "LevelTxt", {190, 24}, {-160, 2}, 19, ui::TextAnchor::MiddleLeft, Color{0.9f, 0.9f, 0.7f, 1});
-  GameObject* states = layout::Box(*card, "StatePanel", {190, 26}, {-160, -29});
+  layout::Label(*card, "NameTxt", {180, 28}, {-170, 28}, 21, ui::TextAnchor::MiddleLeft, layout::kWhite)->bold = true;
+  layout::Label(*card, "LevelTxt", {180, 24}, {-170, 2}, 19, ui::TextAnchor::MiddleLeft, Color{0.9f, 0.9f, 0.7f, 1});
+  GameObject* states = layout::Box(*card, "StatePanel", {180, 26}, {-170, -29});
   auto* grid = states->AddComponent<ui::GridLayout>();
   grid->cellSize = {24, 24};
   grid->spacing = {3, 3};
   grid->childAlignment = ui::TextAnchor::MiddleLeft;
-  CardBar(*card, "SliderH", {250, 24}, {70, 26}, Color{0.86f, 0.16f, 0.12f, 1}, 17);
-  CardBar(*card, "SliderN", {250, 20}, {70, 0}, Color{0.95f, 0.58f, 0.05f, 1}, 15);
-  CardBar(*card, "SliderS", {250, 20}, {70, -25}, Color{0.25f, 0.6f, 1.0f, 1}, 15);
+  CardBar(*card, "SliderH", {210, 24}, {32, 26}, Color{0.86f, 0.16f, 0.12f, 1}, 17);
+  CardBar(*card, "SliderN", {210, 20}, {32, 0}, Color{0.95f, 0.58f, 0.05f, 1}, 15);
+  CardBar(*card, "SliderS", {210, 20}, {32, -25}, Color{0.25f, 0.6f, 1.0f, 1}, 15);
   for (int i = 0; i < 4; ++i) {
-    GameObject* icon = layout::Box(*card, "SkillImg" + std::to_string(i + 1), {50, 50}, {228 + i * 56.0f, 0});
+    GameObject* icon = layout::Box(*card, "SkillImg" + std::to_string(i + 1), {42, 42}, {171 + i * 47.0f, 0});
     // The marker of the skill being cast frames the icon.
-    GameObject* marker = layout::Box(*icon, "Image", {56, 56});
+    GameObject* marker = layout::Box(*icon, "Image", {48, 48});
     layout::Fill(marker, Color{1, 0.85f, 0.1f, 1}, false);
     marker->SetActive(false);
-    layout::Fill(layout::Box(*icon, "ImageS", {48, 48}), layout::kWhite, false);
+    layout::Fill(layout::Box(*icon, "ImageS", {40, 40}), layout::kWhite, false);
   }
   card->SetActive(false);
 }

@@ -102,10 +102,12 @@ void BuildFigure(GameObject& root, const std::string& number, bool hero) {
                                  layout::kWhite);
   name->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
 
-  Floating(root, "Text", {0, 20}, 30, Color{1.0f, 0.3f, 0.22f, 1});
-  Floating(root, "BobText", {0, 24}, 32, Color{1.0f, 0.86f, 0.1f, 1});
-  Floating(root, "RetHpText", {0, -6}, 28, Color{0.35f, 1.0f, 0.35f, 1});
-  Floating(root, "StateTxt", {0, 44}, 22, Color{0.85f, 0.6f, 1.0f, 1});
+  // Numbers rise on the right, status names higher on the left, so that a hit with its status
+  // shows both.
+  Floating(root, "Text", {28, 14}, 30, Color{1.0f, 0.3f, 0.22f, 1});
+  Floating(root, "BobText", {28, 18}, 32, Color{1.0f, 0.86f, 0.1f, 1});
+  Floating(root, "RetHpText", {28, -14}, 28, Color{0.35f, 1.0f, 0.35f, 1});
+  Floating(root, "StateTxt", {-34, 56}, 22, Color{0.85f, 0.6f, 1.0f, 1});
   Floating(root, "SkillTxt", {14, -16}, 26, Color{0.55f, 0.92f, 1.0f, 1});
   ui::Image* skillIcon = layout::Fill(layout::Box(root, "SkillImg", {34, 34}, {-80, -16}), layout::kWhite, false);
   skillIcon->color = Color{1, 1, 1, 0};
