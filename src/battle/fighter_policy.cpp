@@ -34,6 +34,7 @@ FighterPolicy MakeEnemyPolicy() {
   p.skillKindFour = KindFourRule::Nothing;
   p.dodgeRecovery = false;
   p.skillProficiency = false;
+  p.statusUsesBonds = false;
   p.skillMarker = false;
   p.statusBeforeSlow = true;
   p.backRowTakesSmallTeam = true;

@@ -124,7 +124,9 @@ void Fighter::DoMattack(Fighter* target) {
       foe.PlayHit(policy_->targetHitState);
       if (!coded) return;
       if (!policy_->statusBeforeSlow) before(foe);
-      foe.addState(skill, skill.seAttrXHit * static_cast<float>(r.amount), pce.fetterControlTime, pce.fetterEffe);
+      const bool bonds = policy_->statusUsesBonds;
+      foe.addState(skill, skill.seAttrXHit * static_cast<float>(r.amount), bonds ? pce.fetterControlTime : 0,
+                   bonds ? pce.fetterEffe : 0);
       if (policy_->statusBeforeSlow) before(foe);
       const float total = fetter ? FetterTotal(skill, r.amount, pce) : PlainTotal(skill, r.amount);
       PubData::RestAttackVal(1, key, std::trunc(total));
