@@ -63,11 +63,12 @@ struct FighterPolicy {
   // Health regained on an evaded hit.
   bool dodgeRecovery = true;
 
-  // Casting: proficiency earned, the bond values in inflicted statuses, the card's current-skill marker, the effect's sprite order
-  // always in front (else in front only while the battle is), the status icon of a whole-side hit
-  // placed before the slow of SKILL035 (else after it), the back row of a team of two or fewer
-  // taken whole, the bond formula for every back-row status, the armour-break log lines, and
-  // whether the effect is found again by name (else the caster keeps its own).
+  // Casting: proficiency earned, the caster's bond values in the statuses it inflicts, the card's
+  // current-skill marker, the effect's sprite order always in front (else in front only while the
+  // battle is), the status icon of a whole-side hit placed before the slow of SKILL035 (else after
+  // it), the back row of a team of two or fewer taken whole, the bond formula for every back-row
+  // status, the armour-break log lines, and whether the effect is found again by name (else the
+  // caster keeps its own).
   bool skillProficiency = true;
   bool statusUsesBonds = true;
   bool skillMarker = true;
