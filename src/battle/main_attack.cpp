@@ -187,12 +187,13 @@ void MainAttack::Update() {
       StepFirstAttackTime(false);
       isFirstAttack = false;
     }
-    const SchedulerFrame frame = scheduler_.Step(playScs, eneScs, ps, es);
-    if (frame.enemiesDead) isEndAttack = true;
+    lastFrame_ = scheduler_.Step(playScs, eneScs, ps, es);
+    if (lastFrame_.enemiesDead) isEndAttack = true;
     // Both sides down in the same frame is a defeat.
-    if (frame.heroesDead) isEndAttack = isPlayerEnd = true;
+    if (lastFrame_.heroesDead) isEndAttack = isPlayerEnd = true;
     return;
   }
+  lastFrame_ = SchedulerFrame{};
   WaveEnded();
 }
 

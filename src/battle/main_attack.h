@@ -80,6 +80,8 @@ class MainAttack : public engine::Component {
   void AttackSuccessClick();
 
   const TurnScheduler& scheduler() const { return scheduler_; }
+  // What the scheduler saw and did in the last frame of a running wave.
+  const SchedulerFrame& lastFrame() const { return lastFrame_; }
 
  private:
   void StartBattle();
@@ -88,6 +90,7 @@ class MainAttack : public engine::Component {
   void WaveEnded();
 
   TurnScheduler scheduler_;
+  SchedulerFrame lastFrame_;
 };
 
 }  // namespace battle
