@@ -126,8 +126,9 @@ TEST_F(BattleWindow, MidBattleScreenshotShowsFightersBarsAndCards) {
       EXPECT_LT(Distance(shot.At(at.x + 46, at.y + 40), render::PlaceholderColor(sprite)), 40) << "no figure";
       const engine::Rect bar = f->sliderH->gameObject()->WorldRect();
       const float filled = f->sliderH->normalizedValue();
-      if (filled > 0.1f)
+      if (filled > 0.1f) {
         EXPECT_GT(shot.Count(bar.x + 2, bar.y + 2, bar.width * filled - 4, bar.height - 4, red), 0) << "no health bar";
+      }
     }
   // The hero cards: a health bar on each card of a hero.
   for (const auto& ref : attack().playScs) {

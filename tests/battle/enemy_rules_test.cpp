@@ -165,8 +165,11 @@ TEST_F(EnemyRules, LimitEnemiesOfASmallTeamKeepTheFirstDefinition) {
     EXPECT_FLOAT_EQ(e.bk, first.bk * c.bk);
     EXPECT_FLOAT_EQ(e.hp, first.hp * c.hp);
     EXPECT_EQ(e.mrName, c.name);
-    if (c.type) EXPECT_EQ(e.type, c.type);
-    else EXPECT_TRUE(e.type == 1 || e.type == 3 || e.type == 6) << e.type;
+    if (c.type) {
+      EXPECT_EQ(e.type, c.type);
+    } else {
+      EXPECT_TRUE(e.type == 1 || e.type == 3 || e.type == 6) << e.type;
+    }
   }
 }
 

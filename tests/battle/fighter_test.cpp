@@ -86,13 +86,19 @@ TEST_F(FighterCore, NormalAttackOutcomes) {
     ScriptedRolls rolls(c.rolls);
     hero(1).DoAttack(heroes(), enemies());
     EXPECT_FLOAT_EQ(enemy(1).pce.hp, c.foeHp);
-    if (c.foeHp > 0) EXPECT_FLOAT_EQ(enemy(1).pce.hpn, c.foeRage);
+    if (c.foeHp > 0) {
+      EXPECT_FLOAT_EQ(enemy(1).pce.hpn, c.foeRage);
+    }
     EXPECT_FLOAT_EQ(hero(1).pce.hpn, c.heroRage);
     EXPECT_EQ(hero(1).pce.currspeed, 0);
     EXPECT_EQ(tally(hero(1)).attack, c.dealt);
     EXPECT_EQ(tally(enemy(1)).hit, c.taken);
-    if (*c.foeText) EXPECT_EQ(Text(enemy(1).playTxt), c.foeText);
-    if (*c.critText) EXPECT_EQ(Text(enemy(1).bobTxt), c.critText);
+    if (*c.foeText) {
+      EXPECT_EQ(Text(enemy(1).playTxt), c.foeText);
+    }
+    if (*c.critText) {
+      EXPECT_EQ(Text(enemy(1).bobTxt), c.critText);
+    }
     if (c.banner) {
       EXPECT_EQ(Text(hero(1).stxt1), c.banner->first);
       EXPECT_EQ(Text(hero(1).stxt2), c.banner->second);

@@ -71,7 +71,9 @@ TEST(StatusTable, StartAndEndChangesOfEachCode) {
                                      &ComboEntity::tmpmbk})
       EXPECT_FLOAT_EQ(ce.*twin, twin == c.twin ? c.start : 0);
     AttackUtils::SubActiveAttrEnd(ce, skill);
-    if (c.twin) EXPECT_NEAR(ce.*(c.twin), 0, 1e-4) << "the end gives back what the start took";
+    if (c.twin) {
+      EXPECT_NEAR(ce.*(c.twin), 0, 1e-4) << "the end gives back what the start took";
+    }
     EXPECT_FALSE(ce.isNoAK || ce.isNoSkill || ce.isNoAttr);
   }
   const std::pair<const char*, bool ComboEntity::*> flags[] = {
