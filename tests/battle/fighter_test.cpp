@@ -263,6 +263,21 @@ TEST_F(FighterCore, DeathWinsOverHitsAndEndsTheFighter) {
   EXPECT_FLOAT_EQ(enemy(2).pce.hp, 960);
 }
 
+TEST_F(FighterCore, AWaitEndsWithItsFighterAndNeverFreesTheNextWavesLock) {
+  ScriptedRolls rolls;
+  hero(1).DoAttack(heroes(), enemies());
+  ASSERT_TRUE(hero(1).actionPending());
+  engine::Ref<Fighter> old(&hero(1));
+  // The next wave clears the field while the attack animation still plays, and its first action
+  // takes the lock.
+  attack().Attack();
+  Run(1);
+  ASSERT_FALSE(old);
+  PubData::isAttack = true;
+  Run(30);
+  EXPECT_TRUE(PubData::isAttack) << "the old attack's end must not free the new action's lock";
+}
+
 TEST_F(FighterCore, NegativeDamageNeverHealsNorCounts) {
   enemy(1).ReceiveDamage(-50, false, true, "", 0);
   EXPECT_EQ(enemy(1).pce.hp, 1000);
