@@ -147,12 +147,12 @@ GameObject* BuildAttackPanel(GameObject* parent) {
     attack->pos.emplace_back(Slot(*field, "PlayPos" + std::to_string(i + 1), heroSlots[i]));
     attack->eos.emplace_back(Slot(*field, "EnemyPos" + std::to_string(i + 1), {-heroSlots[i].x, heroSlots[i].y}));
   }
-  attack->pcenter = layout::Box(*field, "PCenter", {10, 10}, {-190, (rowHigh + rowLow) / 2});
-  attack->ecenter = layout::Box(*field, "ECenter", {10, 10}, {190, (rowHigh + rowLow) / 2});
+  attack->pcenter = layout::Box(*field, "pcenter", {10, 10}, {-190, (rowHigh + rowLow) / 2});
+  attack->ecenter = layout::Box(*field, "ecenter", {10, 10}, {190, (rowHigh + rowLow) / 2});
 
   // ---- Hero cards ----
   const float cardsHeight = 4 * 98;
-  GameObject* ppanel = layout::Box(*panel, "PPanel", {size.x, cardsHeight}, {0, bottom + cardsHeight / 2 + 4});
+  GameObject* ppanel = layout::Box(*panel, "ppanel", {size.x, cardsHeight}, {0, bottom + cardsHeight / 2 + 4});
   for (int i = 0; i < 4; ++i) BuildCard(*ppanel, i + 1, cardsHeight / 2 - 49 - i * 98.0f);
   attack->ppanel = ppanel;
 
