@@ -282,7 +282,7 @@ void Fighter::Cast(Fighter& target) {
 void Fighter::NormalAttack(Fighter& target) {
   const bool dash = DashOn();
   if (dash && target.gameObject())
-    DashTo(target.go().position() + engine::Vec3{policy_->dashOffsetX, 0, 0});
+    DashTo(target.go().position() + engine::Vec3{policy_->dashOffsetX * kFieldUnit, 0, 0});
   const AttackResult r = AttackUtils::WAttack(pce, target.pce, policy_->pk);
   // The animation starts with the roll, as the attack is shown while its result lands.
   BeginOwnAction(policy_->attackState, [this, dash] {

@@ -10,6 +10,10 @@
 namespace battle {
 
 class Fighter;
+
+// The field's length unit: the portrait screen is ten of them tall, so half a unit is about half a
+// figure, which keeps a dashing fighter beside its target rather than on top of it.
+inline constexpr float kFieldUnit = 128;
 using FighterList = std::vector<engine::Ref<Fighter>>;
 
 // Index in `foes` of the fighter that the one at battle position `point` attacks; -1 for none.
@@ -43,7 +47,8 @@ struct FighterPolicy {
 
   // Damage rules' arena flag: with 1 a non-critical hit does half.
   std::int32_t pk = 0;
-  // The dash (when the player's setting is on): where it stops from the target's x, each way's time.
+  // The dash (when the player's setting is on): where it stops from the target's x, in field units
+  // (kFieldUnit canvas units each), and each way's time.
   float dashOffsetX = -0.5f;
   float dashSeconds = 0.05f;
 

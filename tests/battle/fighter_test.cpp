@@ -205,14 +205,14 @@ TEST_F(FighterCore, DashToTheTargetAndBack) {
   ScriptedRolls rolls;
   hero(1).DoAttack(heroes(), enemies());
   Run(4);
-  EXPECT_FLOAT_EQ(hero(1).gameObject()->position().x, target.x - 0.5f);
+  EXPECT_FLOAT_EQ(hero(1).gameObject()->position().x, target.x - 0.5f * kFieldUnit);
   Run(30);
   EXPECT_FLOAT_EQ(hero(1).gameObject()->position().x, home.x);
   // An enemy dashes to the other side of its target.
   const engine::Vec3 enemyHome = enemy(2).gameObject()->position();
   enemy(2).DoAttack(enemies(), heroes());
   Run(4);
-  EXPECT_FLOAT_EQ(enemy(2).gameObject()->position().x, hero(2).gameObject()->position().x + 0.5f);
+  EXPECT_FLOAT_EQ(enemy(2).gameObject()->position().x, hero(2).gameObject()->position().x + 0.5f * kFieldUnit);
   Run(30);
   EXPECT_FLOAT_EQ(enemy(2).gameObject()->position().x, enemyHome.x);
 }
