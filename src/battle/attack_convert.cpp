@@ -1,9 +1,8 @@
 // Heroes and enemy definitions turned into combatants for one wave or one match.
-#include "battle/attack_utils.h"
-
 #include <algorithm>
 #include <charconv>
 
+#include "battle/attack_utils.h"
 #include "engine/log.h"
 #include "state/content.h"
 #include "state/pub_data.h"

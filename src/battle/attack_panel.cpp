@@ -98,7 +98,9 @@ void BuildCard(GameObject& ppanel, int position, float y) {
   card->SetActive(false);
 }
 
-GameObject* Slot(GameObject& field, const std::string& name, Vec2 pos) { return layout::Box(field, name, {110, 110}, pos); }
+GameObject* Slot(GameObject& field, const std::string& name, Vec2 pos) {
+  return layout::Box(field, name, {110, 110}, pos);
+}
 
 }  // namespace
 
@@ -124,8 +126,8 @@ GameObject* BuildAttackPanel(GameObject* parent) {
   ui::Text* bo = layout::Label(*bar, "boTxt", {200, 44}, {0, 18}, 32, ui::TextAnchor::MiddleCenter, layout::kWhite);
   bo->bold = true;
   attack->boTxt = bo;
-  attack->TimeTxt = layout::Label(*bar, "TimeTxt", {200, 34}, {0, -24}, 26, ui::TextAnchor::MiddleCenter,
-                                  Color{1, 0.9f, 0.4f, 1});
+  attack->TimeTxt =
+      layout::Label(*bar, "TimeTxt", {200, 34}, {0, -24}, 26, ui::TextAnchor::MiddleCenter, Color{1, 0.9f, 0.4f, 1});
   SettingButton<AttackMove>(*bar, "AttackMove", {-290, 0}, "冲锋开", "冲锋关");
   SettingButton<AttackWait>(*bar, "AttackWait", {-168, 0}, "抢攻开", "抢攻关");
   ui::Text* autoLabel = nullptr;

@@ -29,7 +29,8 @@ bool InstantKill(const ComboEntity& my, const ComboEntity& target) {
 
 // A reduction of 1000 per mille or more would turn a hit into healing; the amount stops at 0.
 std::int32_t Reduced(std::int32_t a, float reduction) {
-  if (reduction > 0) a = static_cast<std::int32_t>(static_cast<float>(a) + reduction / -1000.0f * static_cast<float>(a));
+  if (reduction > 0)
+    a = static_cast<std::int32_t>(static_cast<float>(a) + reduction / -1000.0f * static_cast<float>(a));
   return std::max(a, 0);
 }
 
@@ -65,9 +66,7 @@ float CombatDraws::Float(float min, float max) {
 
 bool AttackUtils::missExec(const ComboEntity& my, const ComboEntity& target) { return Misses(my.hit, target.miss); }
 
-bool AttackUtils::mmissExec(const ComboEntity& my, const ComboEntity& target) {
-  return Misses(my.mhit, target.mmiss);
-}
+bool AttackUtils::mmissExec(const ComboEntity& my, const ComboEntity& target) { return Misses(my.mhit, target.mmiss); }
 
 bool AttackUtils::doubleAttackExec(float pac) { return pac >= static_cast<float>(R1000()); }
 

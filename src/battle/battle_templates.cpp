@@ -91,15 +91,14 @@ void BuildFigure(GameObject& root, const std::string& number, bool hero) {
   Bar(root, "SliderS", {116, 7}, {0, 90}, Color{0.25f, 0.62f, 1.0f, 1});
   layout::Box(root, "PowerPanel", {40, 20}, {-44, 44});
   if (!hero) {
-    ui::Text* type = layout::Label(root, "TypeTxt", {70, 24}, {-22, 108}, 18, ui::TextAnchor::MiddleRight,
-                                   layout::kWhite);
+    ui::Text* type =
+        layout::Label(root, "TypeTxt", {70, 24}, {-22, 108}, 18, ui::TextAnchor::MiddleRight, layout::kWhite);
     type->bold = true;
-    layout::Label(root, "LevTxt", {50, 24}, {36, 108}, 18, ui::TextAnchor::MiddleLeft,
-                  Color{0.9f, 0.9f, 0.75f, 1});
+    layout::Label(root, "LevTxt", {50, 24}, {36, 108}, 18, ui::TextAnchor::MiddleLeft, Color{0.9f, 0.9f, 0.75f, 1});
     IconRow(root, "StatePanel", {116, 24}, {0, -42}, 22);
   }
-  ui::Text* name = layout::Label(root, "NameTxt", {170, 26}, {0, -70}, 18, ui::TextAnchor::MiddleCenter,
-                                 layout::kWhite);
+  ui::Text* name =
+      layout::Label(root, "NameTxt", {170, 26}, {0, -70}, 18, ui::TextAnchor::MiddleCenter, layout::kWhite);
   name->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
 
   // Numbers rise on the right, status names higher on the left, so that a hit with its status
@@ -129,7 +128,7 @@ void BuildEffect(GameObject& root, int index) {
   root.AddComponent<engine::Animator>(SkillEffectClips());
   static constexpr Color kPalette[] = {
       {1.0f, 0.45f, 0.2f, 0.4f}, {0.3f, 0.6f, 1.0f, 0.4f}, {0.6f, 1.0f, 0.4f, 0.4f},
-      {0.9f, 0.4f, 1.0f, 0.4f}, {1.0f, 0.9f, 0.3f, 0.4f}, {0.3f, 1.0f, 0.9f, 0.4f},
+      {0.9f, 0.4f, 1.0f, 0.4f},  {1.0f, 0.9f, 0.3f, 0.4f}, {0.3f, 1.0f, 0.9f, 0.4f},
   };
   layout::Fill(layout::Box(root, "Glow", {140, 140}), kPalette[index % 6], false);
 }
@@ -162,8 +161,8 @@ engine::Template MakeStateImgTemplate() {
             root.sizeDelta = {26, 26};
             auto* icon = root.AddComponent<StateImg>();
             icon->image = layout::Fill(&root, layout::kWhite, false);
-            ui::Text* count = layout::Label(root, "Count", {26, 16}, {6, -8}, 14, ui::TextAnchor::MiddleRight,
-                                            Color{1, 1, 0.6f, 1});
+            ui::Text* count =
+                layout::Label(root, "Count", {26, 16}, {6, -8}, 14, ui::TextAnchor::MiddleRight, Color{1, 1, 0.6f, 1});
             count->bold = true;
             icon->count = count;
           }};

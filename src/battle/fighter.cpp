@@ -342,12 +342,14 @@ void Fighter::EndOwnAction() {
 }
 
 void Fighter::DashTo(engine::Vec3 position) {
-  if (GameObject* figure = gameObject()) engine::DOMove(figure, position, policy_->dashSeconds)->SetEase(engine::Ease::Linear);
+  if (GameObject* figure = gameObject())
+    engine::DOMove(figure, position, policy_->dashSeconds)->SetEase(engine::Ease::Linear);
 }
 
 engine::RoutineId Fighter::YieldAniFinish(engine::Animator* animator, const std::string& state,
                                           std::function<void()> action) {
-  const std::string full = state.rfind(engine::Animator::kBaseLayer, 0) == 0 ? state : engine::Animator::kBaseLayer + state;
+  const std::string full =
+      state.rfind(engine::Animator::kBaseLayer, 0) == 0 ? state : engine::Animator::kBaseLayer + state;
   return StartCoroutine(AnimationWait(Ref<engine::Animator>(animator), full, std::move(action)));
 }
 
@@ -385,7 +387,8 @@ void Fighter::UpdateHp(std::int32_t amount) {
     if (cardBar) cardBar->SetValueWithoutNotify(cardBar->maxValue());
     pce.hp = max;
   }
-  if (policy_->hasCard) SetText(card.SliderHTxt.get(), state::GeneralNumber(pce.hp) + " / " + state::GeneralNumber(max));
+  if (policy_->hasCard)
+    SetText(card.SliderHTxt.get(), state::GeneralNumber(pce.hp) + " / " + state::GeneralNumber(max));
   ShowFloating(retHpTxt, "+" + std::to_string(amount), false);
 }
 

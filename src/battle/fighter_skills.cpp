@@ -61,8 +61,8 @@ void Fighter::DoMattack(Fighter* target) {
     sprite->sortingOrder = policy_->effectAlwaysInFront || PubData::currIsAttackPanel ? 1 : 0;
   GameObject* otherCentre = (policy_->side == FieldSide::Heroes ? ecenter : pcenter).get();
   GameObject* ownCentre = (policy_->side == FieldSide::Heroes ? pcenter : ecenter).get();
-  effect->localPosition = skill.seRang == 1 && target ? LocalPositionOf(Parent(target->gameObject()))
-                                                      : LocalPositionOf(otherCentre);
+  effect->localPosition =
+      skill.seRang == 1 && target ? LocalPositionOf(Parent(target->gameObject())) : LocalPositionOf(otherCentre);
   pendingEffect_ = effect;
 
   pce.currSkillsNo = (pce.currSkillsNo + 1) % static_cast<std::int32_t>(pce.skills.size());
@@ -134,9 +134,12 @@ void Fighter::DoMattack(Fighter* target) {
     switch (skill.seRang) {
       case 1:
         if (target)
-          hit(*target, [&](Fighter& foe) {
-            if (Is(skill, "SKILL001")) foe.pce.tmpSpeed = PubData::FloatSub(foe.pce.tmpSpeed, foe.pce.speed);
-          }, false);
+          hit(
+              *target,
+              [&](Fighter& foe) {
+                if (Is(skill, "SKILL001")) foe.pce.tmpSpeed = PubData::FloatSub(foe.pce.tmpSpeed, foe.pce.speed);
+              },
+              false);
         break;
       case 2: {
         const bool fetter = Is(skill, "SKILL009") || Is(skill, "SKILL036") || Is(skill, "SKILL040");
@@ -144,9 +147,12 @@ void Fighter::DoMattack(Fighter* target) {
         for (const auto& ref : foes) {
           Fighter* foe = ref.get();
           if (!Standing(foe)) continue;
-          hit(*foe, [&](Fighter& f) {
-            if (Is(skill, "SKILL035")) f.pce.tmpSpeed = PubData::FloatSub(f.pce.tmpSpeed, f.pce.speed);
-          }, fetter);
+          hit(
+              *foe,
+              [&](Fighter& f) {
+                if (Is(skill, "SKILL035")) f.pce.tmpSpeed = PubData::FloatSub(f.pce.tmpSpeed, f.pce.speed);
+              },
+              fetter);
         }
         break;
       }
@@ -160,14 +166,17 @@ void Fighter::DoMattack(Fighter* target) {
           Fighter* foe = foes[i].get();
           if (!Standing(foe) || foe->point >= limit) continue;
           anyHit = true;
-          hit(*foe, [&](Fighter& f) {
-            if (!Is(skill, "SKILL030")) return;
-            f.pce.tmpbk = PubData::FloatSub(f.pce.tmpbk, f.pce.bk * skill.seAttrXHit);
-            f.pce.tmpmbk = PubData::FloatSub(f.pce.tmpmbk, f.pce.mbk * skill.seAttrXHit);
-            if (policy_->logsArmourBreak)
-              engine::Log::Info("降低防御生效临时防御:" + state::GeneralNumber(f.pce.tmpbk) + " / " +
-                                state::GeneralNumber(f.pce.tmpmbk));
-          }, fetter);
+          hit(
+              *foe,
+              [&](Fighter& f) {
+                if (!Is(skill, "SKILL030")) return;
+                f.pce.tmpbk = PubData::FloatSub(f.pce.tmpbk, f.pce.bk * skill.seAttrXHit);
+                f.pce.tmpmbk = PubData::FloatSub(f.pce.tmpmbk, f.pce.mbk * skill.seAttrXHit);
+                if (policy_->logsArmourBreak)
+                  engine::Log::Info("降低防御生效临时防御:" + state::GeneralNumber(f.pce.tmpbk) + " / " +
+                                    state::GeneralNumber(f.pce.tmpmbk));
+              },
+              fetter);
         }
         break;
       }
@@ -181,15 +190,17 @@ void Fighter::DoMattack(Fighter* target) {
           Fighter* foe = foes[n].get();
           if (!Standing(foe) || (foe->point <= limit && !smallTeam)) continue;
           anyHit = true;
-          hit(*foe, [&](Fighter& f) {
-            if (Is(skill, "SKILL004") || Is(skill, "SKILL038"))
-              f.pce.tmpSpeed = PubData::FloatSub(f.pce.tmpSpeed, f.pce.speed * skill.seAttrXVal);
-          }, policy_->backRowFetterFormula);
+          hit(
+              *foe,
+              [&](Fighter& f) {
+                if (Is(skill, "SKILL004") || Is(skill, "SKILL038"))
+                  f.pce.tmpSpeed = PubData::FloatSub(f.pce.tmpSpeed, f.pce.speed * skill.seAttrXVal);
+              },
+              policy_->backRowFetterFormula);
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -242,8 +253,7 @@ void Fighter::Execute(std::int32_t kind, std::int32_t amount, Fighter* target, b
       target->ReceiveDamage(amount, false, physical, "MISS", RageLoss());
       GainAbsorbedRage();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

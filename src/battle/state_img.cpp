@@ -58,7 +58,8 @@ void StateImg::Expire(Fighter& f) {
     ce.tmpbk += ce.bk * se.seAttrXHit;
     ce.tmpmbk += ce.mbk * se.seAttrXHit;
     if (f.policy().logsArmourBreak)
-      engine::Log::Info("降低防御失效临时防御:" + state::GeneralNumber(ce.tmpbk) + " / " + state::GeneralNumber(ce.tmpmbk));
+      engine::Log::Info("降低防御失效临时防御:" + state::GeneralNumber(ce.tmpbk) + " / " +
+                        state::GeneralNumber(ce.tmpmbk));
   }
   // This icon ends itself, never an older one of the same skill that happens to come first.
   engine::GameObject::Destroy(gameObject());

@@ -121,8 +121,7 @@ void FinishEnemy(EnemyData& def, std::int32_t rankKind) {
 
 // ---- Enemy definitions ----------------------------------------------------------------------
 
-PubEnemy::RankedEnemy PubEnemy::GetEnemyData(const std::string& enemyNo, std::int32_t classType,
-                                             std::int32_t level) {
+PubEnemy::RankedEnemy PubEnemy::GetEnemyData(const std::string& enemyNo, std::int32_t classType, std::int32_t level) {
   if (PubData::attackType != 1) return GetEnemyData(enemyNo);
 
   std::int32_t rankKind = 0;
@@ -144,9 +143,7 @@ PubEnemy::RankedEnemy PubEnemy::GetEnemyData(const std::string& enemyNo, std::in
         std::tie(rankKind, def) = GetEemyData(2, found->clone(), 2);
         def.eneType = 2;
         break;
-      default:
-        def = found->clone();
-        break;
+      default: def = found->clone(); break;
     }
     EnemyDataPower(&def);
   } else {
@@ -256,8 +253,7 @@ PubEnemy::RankedEnemy PubEnemy::GetEnemyData(const std::string& enemyNo) {
       def.mrName = EnemyName(enemyNo);
       def.type = Utils::GetRandom(1, 4);
       break;
-    default:
-      break;
+    default: break;
   }
   if (def.type == 2) def.type = 6;
   def.eneType = mode;

@@ -54,7 +54,8 @@ class ScriptedRolls {
       if (values_.empty()) return min;
       const std::int32_t v = values_.front();
       values_.pop_front();
-      if (max > min && (v < min || v >= max)) ADD_FAILURE() << "scripted " << v << " outside [" << min << ", " << max << ")";
+      if (max > min && (v < min || v >= max))
+        ADD_FAILURE() << "scripted " << v << " outside [" << min << ", " << max << ")";
       return v;
     };
   }
@@ -82,8 +83,8 @@ inline const DataSet& WrittenDataSet() {
     const std::filesystem::path out = dir.path() / "resources";
     const platform::Settings settings = platform::LoadOrCreateSettings(settingsFile);
     const std::string command = std::string("\"") + JIANGHU_GAMEDATA_EXE + "\" --data \"" + JIANGHU_DATA_DIR +
-                                "\" --settings \"" + settingsFile.string() + "\" --out \"" + out.string() +
-                                "\" > \"" + (dir.path() / "gamedata.log").string() + "\" 2>&1";
+                                "\" --settings \"" + settingsFile.string() + "\" --out \"" + out.string() + "\" > \"" +
+                                (dir.path() / "gamedata.log").string() + "\" 2>&1";
     if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the resource tool failed: " << command;
     return DataSet{out, settings.cipherKey};
   }();

@@ -215,7 +215,8 @@ TEST_F(BattleFlow, WaveStartClearsTheFieldAndLogsEachRemoval) {
   ASSERT_EQ(before.size(), 6u);
   log.clear();
   attack().Attack();
-  const auto removed = std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("删除:", 0) == 0; });
+  const auto removed =
+      std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("删除:", 0) == 0; });
   EXPECT_EQ(removed, 6);
   EXPECT_EQ(log.front(), "删除:" + before.back()->name) << "the last found goes first";
   engine::Engine::Get().Step();
@@ -366,8 +367,8 @@ TEST_F(BattleFlow, BattleSettingsFlipAndSave) {
     const char* name;
     std::int32_t state::PlayerEntity::*setting;
   };
-  for (const Case c : {Case{"AttackMove", &state::PlayerEntity::attackMove},
-                       Case{"AttackWait", &state::PlayerEntity::attackWait}}) {
+  for (const Case c :
+       {Case{"AttackMove", &state::PlayerEntity::attackMove}, Case{"AttackWait", &state::PlayerEntity::attackWait}}) {
     SCOPED_TRACE(c.name);
     const std::string path = std::string("MainCanvas/Content/AttackPanel/TopBar/") + c.name;
     GameObject* button = engine::testing::FindPath(path);

@@ -1,9 +1,8 @@
 // The battle in the real window under X: a screenshot in the middle of a fight shows the figures at
 // their slots with their bars, the hero cards, and what floats over the field.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

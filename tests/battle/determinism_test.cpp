@@ -79,7 +79,8 @@ TEST_F(Determinism, TheSameSaveSeedAndDataGiveTheSameBattle) {
   SetUp();
   const BattleRun second = Battle(77);
   ASSERT_EQ(first.frames.size(), second.frames.size());
-  for (std::size_t i = 0; i < first.frames.size(); ++i) ASSERT_EQ(first.frames[i], second.frames[i]) << "frame " << i + 1;
+  for (std::size_t i = 0; i < first.frames.size(); ++i)
+    ASSERT_EQ(first.frames[i], second.frames[i]) << "frame " << i + 1;
   EXPECT_EQ(first.tallies, second.tallies);
   EXPECT_EQ(first.won, second.won);
   EXPECT_GT(first.tallies.size(), 4u);

@@ -126,9 +126,13 @@ TEST_F(EnemyRules, MissingDefinitionFallsBackToTheStoredOne) {
 
 TEST_F(EnemyRules, DisplayNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Enemy001", "螃蟹"}, {"Enemy039", "白藏"}, {"Enemy901", "碧龙"}, {"Enemy903", "棕龙"},
+      {"Enemy001", "螃蟹"},
+      {"Enemy039", "白藏"},
+      {"Enemy901", "碧龙"},
+      {"Enemy903", "棕龙"},
       // Outside the table an enemy shows its number rather than a blank name.
-      {"Enemy904", "Enemy904"}, {"Enemy777", "Enemy777"},
+      {"Enemy904", "Enemy904"},
+      {"Enemy777", "Enemy777"},
   };
   for (const auto& [number, name] : cases) EXPECT_EQ(PubData::EnemyName(number), name) << number;
   EXPECT_EQ(PubData::GetEnemyData("Enemy777", 1, 3).second.mrName, "Enemy777");
@@ -147,10 +151,10 @@ TEST_F(EnemyRules, LimitEnemiesOfASmallTeamKeepTheFirstDefinition) {
     const char* name;
   };
   const Case cases[] = {
-      {2, 1, 1.1f, 1, 1, 1.1f, 1, "武痴"},     {2, 2, 1.25f, 1, 1, 1.25f, 1, "武痴"},
-      {2, 0, 1.5f, 1, 1, 1.5f, 1, "武痴"},     {2, 3, 1.5f, 1, 1, 1.5f, 1, "武痴"},
-      {2, 7, 1, 1, 1, 1, 1, "武痴"},           {3, 2, 1, 1.25f, 1, 1.2f, 3, "术魁"},
-      {4, 1, 1, 1, 1.1f, 1.1f, 6, "铁壁"},     {5, 2, 1.25f, 1.25f, 1.25f, 1, 0, "预言"},
+      {2, 1, 1.1f, 1, 1, 1.1f, 1, "武痴"}, {2, 2, 1.25f, 1, 1, 1.25f, 1, "武痴"},
+      {2, 0, 1.5f, 1, 1, 1.5f, 1, "武痴"}, {2, 3, 1.5f, 1, 1, 1.5f, 1, "武痴"},
+      {2, 7, 1, 1, 1, 1, 1, "武痴"},       {3, 2, 1, 1.25f, 1, 1.2f, 3, "术魁"},
+      {4, 1, 1, 1, 1.1f, 1.1f, 6, "铁壁"}, {5, 2, 1.25f, 1.25f, 1.25f, 1, 0, "预言"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode) + " difficulty " + std::to_string(c.limit));
@@ -260,7 +264,7 @@ TEST_F(EnemyRules, RestartAllowedByTodaysCounts) {
   count.mlimitDoneCount = 3;
   count.flimitCount = 1;
   count.alimitCount = 0;
-  const std::pair<std::int32_t, bool> cases[] = {{1, true}, {2, true}, {3, false}, {4, true},
+  const std::pair<std::int32_t, bool> cases[] = {{1, true},  {2, true},  {3, false}, {4, true},
                                                  {5, false}, {6, false}, {0, false}};
   for (const auto& [mode, allowed] : cases) {
     PubData::attackType = mode;
@@ -313,8 +317,9 @@ TEST_F(EnemyRules, SkillProficiencyRaisesALevelWhenFullAndAllowed) {
 
     PubData::SetSkillCount("Player001", "SKILL002", 1);
     EXPECT_EQ(learnt.seLevel, c.levelAfter);
-    const std::int32_t expected = c.expAfter == -1 ? PubData::GetSkill("SKILL002", 2)->seCurrExp
-                                  : c.expAfter == -2 ? need : c.expAfter;
+    const std::int32_t expected = c.expAfter == -1   ? PubData::GetSkill("SKILL002", 2)->seCurrExp
+                                  : c.expAfter == -2 ? need
+                                                     : c.expAfter;
     EXPECT_EQ(learnt.seCurrExp, expected);
     if (c.levelAfter != c.level) {
       EXPECT_EQ(shown, std::vector<std::string>{"SKILL002_2"});

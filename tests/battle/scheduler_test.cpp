@@ -51,12 +51,24 @@ TEST_F(Scheduler, PicksTheFullestQualifyingGaugeAndTheEnemyOnATie) {
       {"hero and enemy equal: the enemy acts", {{150, 0, 0, 0}, {0, 150, 0, 0}}, none, false, "e2", false},
       {"the fuller side acts", {{160, 0, 0, 0}, {150, 0, 0, 0}}, none, false, "h1", false},
       {"below 100 nobody acts", {{99.9f, 0, 0, 0}, {99, 0, 0, 0}}, none, false, "", false},
-      {"a barred fighter is never chosen", {{300, 0, 0, 0}, {}}, [](Fighter& h) { h.pce.isNoAK = true; },
-       false, "", false},
-      {"a barred fighter does not free the lock", {{300, 0, 0, 0}, {}},
-       [](Fighter& h) { h.pce.isNoAK = true; }, true, "", false},
-      {"a dead fighter is never chosen", {{300, 120, 0, 0}, {}},
-       [](Fighter& h) { h.isDead = h.pce.isDeat = true; }, false, "h2", false},
+      {"a barred fighter is never chosen",
+       {{300, 0, 0, 0}, {}},
+       [](Fighter& h) { h.pce.isNoAK = true; },
+       false,
+       "",
+       false},
+      {"a barred fighter does not free the lock",
+       {{300, 0, 0, 0}, {}},
+       [](Fighter& h) { h.pce.isNoAK = true; },
+       true,
+       "",
+       false},
+      {"a dead fighter is never chosen",
+       {{300, 120, 0, 0}, {}},
+       [](Fighter& h) { h.isDead = h.pce.isDeat = true; },
+       false,
+       "h2",
+       false},
       {"the lock waits below 210", {{209, 0, 0, 0}, {}}, none, true, "", false},
       {"a candidate at 210 frees the lock and acts", {{210, 0, 0, 0}, {}}, none, true, "h1", true},
       {"an enemy at 210 frees it for itself", {{200, 0, 0, 0}, {0, 0, 0, 210}}, none, true, "e4", true},
@@ -70,8 +82,8 @@ TEST_F(Scheduler, PicksTheFullestQualifyingGaugeAndTheEnemyOnATie) {
     engine::Ref<Fighter> ps, es;
     const SchedulerFrame frame = scheduler.Step(heroes(), enemies(), ps, es);
     const std::string actor = !frame.actor ? ""
-                              : (frame.actor->policy().side == FieldSide::Heroes ? "h" : "e") +
-                                    std::to_string(frame.actor->point);
+                                           : (frame.actor->policy().side == FieldSide::Heroes ? "h" : "e") +
+                                                 std::to_string(frame.actor->point);
     EXPECT_EQ(actor, c.actor);
     EXPECT_EQ(frame.released, c.released);
     EXPECT_EQ(scheduler.releases(), c.released ? 1 : 0);

@@ -1,12 +1,13 @@
 // Skills in battle: which fighters each range hits, the special rules of single skill numbers, the
 // support skills, the booked totals, the effect object, the rotation and the proficiency.
+#include "battle/skills.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "battle/skills.h"
 #include "field_fixture.h"
 
 namespace battle {

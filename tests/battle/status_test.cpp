@@ -19,11 +19,11 @@ using testing::ScriptedRolls;
 
 TEST(StatusTable, NamesOfTheCodes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"bd", "冰冻"}, {"xm", "邪魅"},     {"pj", "破甲"},     {"tq", "铜墙铁壁"}, {"zd", "中毒"}, {"bw", "濒亡"},
-      {"zg", "战鼓擂"}, {"tt", "图腾"},   {"pd", "普度众生"}, {"qy", "契约"},     {"zy", "镇压"}, {"yz", "压制"},
-      {"zx", "窒息"}, {"wf", "万法归宗"}, {"cd", "颤抖"},     {"hc", "回春"},     {"qs", "起死回生"},
-      {"zs", "灼烧"}, {"ql", "麒麟臂"},   {"qm", "奇门遁甲"}, {"cm", "沉默"},     {"jg", "禁锢"},
-      {"", ""},       {"xx", ""},         {"BD", ""},
+      {"bd", "冰冻"}, {"xm", "邪魅"},     {"pj", "破甲"}, {"tq", "铜墙铁壁"}, {"zd", "中毒"},
+      {"bw", "濒亡"}, {"zg", "战鼓擂"},   {"tt", "图腾"}, {"pd", "普度众生"}, {"qy", "契约"},
+      {"zy", "镇压"}, {"yz", "压制"},     {"zx", "窒息"}, {"wf", "万法归宗"}, {"cd", "颤抖"},
+      {"hc", "回春"}, {"qs", "起死回生"}, {"zs", "灼烧"}, {"ql", "麒麟臂"},   {"qm", "奇门遁甲"},
+      {"cm", "沉默"}, {"jg", "禁锢"},     {"", ""},       {"xx", ""},         {"BD", ""},
   };
   for (const auto& [code, name] : cases) EXPECT_EQ(AttackUtils::GetStateNameByAttr(code), name) << code;
   AttackUtils::InstallStateNames();
@@ -54,21 +54,27 @@ TEST(StatusTable, StartAndEndChangesOfEachCode) {
     float start;               // the twin after the start change
   };
   const Case cases[] = {
-      {"bd", &ComboEntity::tmpSpeed, -10.3f}, {"xm", &ComboEntity::tmpmak, -110},
-      {"pj", &ComboEntity::tmpbk, -160},      {"bw", &ComboEntity::tmpmbob, -40},
-      {"yz", &ComboEntity::tmpak, -60},       {"zx", &ComboEntity::tmpbob, -35},
-      {"cd", &ComboEntity::tmpmbk, -210},     {"tq", nullptr, 0},
-      {"zd", nullptr, 0},                      {"zg", nullptr, 0},
-      {"zs", nullptr, 0},                      {"xx", nullptr, 0},
+      {"bd", &ComboEntity::tmpSpeed, -10.3f},
+      {"xm", &ComboEntity::tmpmak, -110},
+      {"pj", &ComboEntity::tmpbk, -160},
+      {"bw", &ComboEntity::tmpmbob, -40},
+      {"yz", &ComboEntity::tmpak, -60},
+      {"zx", &ComboEntity::tmpbob, -35},
+      {"cd", &ComboEntity::tmpmbk, -210},
+      {"tq", nullptr, 0},
+      {"zd", nullptr, 0},
+      {"zg", nullptr, 0},
+      {"zs", nullptr, 0},
+      {"xx", nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     skill.seFAttr = std::string(c.code);
     ComboEntity ce = Sample();
     AttackUtils::SubActiveAttrStart(ce, skill);
-    for (float ComboEntity::*twin : {&ComboEntity::tmpSpeed, &ComboEntity::tmpmak, &ComboEntity::tmpbk,
-                                     &ComboEntity::tmpmbob, &ComboEntity::tmpak, &ComboEntity::tmpbob,
-                                     &ComboEntity::tmpmbk})
+    for (float ComboEntity::*twin :
+         {&ComboEntity::tmpSpeed, &ComboEntity::tmpmak, &ComboEntity::tmpbk, &ComboEntity::tmpmbob, &ComboEntity::tmpak,
+          &ComboEntity::tmpbob, &ComboEntity::tmpmbk})
       EXPECT_FLOAT_EQ(ce.*twin, twin == c.twin ? c.start : 0);
     AttackUtils::SubActiveAttrEnd(ce, skill);
     if (c.twin) {
