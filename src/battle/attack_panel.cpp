@@ -114,8 +114,8 @@ GameObject* BuildAttackPanel(GameObject* parent) {
   panel->sizeDelta = size;
   // Hidden before its components wake: showing it starts a battle.
   panel->SetActive(false);
-  ui::Image* background = layout::Fill(panel, Color{0.42f, 0.46f, 0.44f, 1});
-  (void)background;
+  // The panel's image: the battle background (a tinted placeholder until pictures exist).
+  layout::Fill(panel, Color{0.42f, 0.46f, 0.44f, 1});
   auto* attack = panel->AddComponent<MainAttack>();
   attack->attackPanel = panel;
   attack->stateImg = MakeStateImgTemplate();

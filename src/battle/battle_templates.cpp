@@ -112,8 +112,8 @@ void BuildFigure(GameObject& root, const std::string& number, bool hero) {
   skillIcon->color = Color{1, 1, 1, 0};
 
   GameObject* banner = layout::Box(root, "SText", {104, 54}, {0, 4});
-  ui::Image* bannerBack = layout::Fill(banner, Color{0.05f, 0.05f, 0.05f, 0}, false);
-  (void)bannerBack;
+  // Transparent until a banner fades it in.
+  layout::Fill(banner, Color{0.05f, 0.05f, 0.05f, 0}, false);
   layout::Label(*banner, "Text1", {52, 54}, {-25, 0}, 40, ui::TextAnchor::MiddleCenter, Color{1, 1, 1, 0})->bold = true;
   layout::Label(*banner, "Text2", {52, 54}, {25, 0}, 40, ui::TextAnchor::MiddleCenter, Color{1, 1, 1, 0})->bold = true;
 }

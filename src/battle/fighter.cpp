@@ -284,7 +284,6 @@ void Fighter::NormalAttack(Fighter& target) {
   if (dash && target.gameObject())
     DashTo(target.go().position() + engine::Vec3{policy_->dashOffsetX * kFieldUnit, 0, 0});
   const AttackResult r = AttackUtils::WAttack(pce, target.pce, policy_->pk);
-  // The animation starts with the roll, as the attack is shown while its result lands.
   BeginOwnAction(policy_->attackState, [this, dash] {
     PubData::isAttack = false;
     if (dash) DashTo(srcPos);

@@ -61,7 +61,7 @@ void MainAttack::Start() { SetAutoLabel(); }
 
 void MainAttack::StartBattle() {
   PubData::ClearRoleAttr();
-  // Drawn every battle, so that the bonus (when its pop-up exists) leaves the sequence as it is.
+  // The luck roll is drawn every battle, whether or not the bonus pop-up is installed yet.
   const std::int32_t luck = PubData::playerEntity ? PubData::playerEntity->luck : 0;
   if (Utils::GetRandom(0, 1000) < luck && PubData::createAttackAddedHook) PubData::createAttackAddedHook();
   isFirstAttack = PubData::playerEntity && PubData::playerEntity->attackWait != 0;
