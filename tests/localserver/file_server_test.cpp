@@ -20,12 +20,12 @@ class FileServerTest : public ServerTest {
     httplib::Client files("127.0.0.1", server->filePort());
     return files.Get(path.c_str());
   }
-  // Every regular file under the data folder except the store's own.
+  // Every regular file under the test's folder except the store's own, relative to the data folder.
   std::vector<std::string> StoredFiles() {
     std::vector<std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder.path()))
       if (e.is_regular_file() && e.path().filename().string().rfind("localserver.db", 0) != 0)
-        out.push_back(fs::relative(e.path(), folder.path()).string());
+        out.push_back(fs::relative(e.path(), dataDir()).string());
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -72,8 +72,7 @@ TEST_F(FileServerTest, HostileUploadNamesAreRefused) {
     ASSERT_TRUE(r) << c.name;
     EXPECT_EQ(r->status, 400) << c.name << " / " << c.fileName;
   }
-  EXPECT_TRUE(StoredFiles().empty());
-  EXPECT_FALSE(fs::exists(folder.path().parent_path() / "x"));
+  EXPECT_TRUE(StoredFiles().empty()) << "nothing inside the data folder, nor beside it";
 }
 
 TEST_F(FileServerTest, DownloadNamesAreCheckedAndAbsentArchivesAre404) {

@@ -56,7 +56,7 @@ class ServerTest : public ::testing::Test {
   }
 
   void StartServer() {
-    ServerOptions o = TestOptions(folder.path());
+    ServerOptions o = TestOptions(dataDir());
     o.log = [this](const std::string& line) {
       std::lock_guard lock(logMutex);
       logLines.push_back(line);
@@ -92,6 +92,10 @@ class ServerTest : public ::testing::Test {
                                           {"UserCpuNo", "cpu"}, {"UserPID", ""}}));
     ASSERT_TRUE(Succeeds("/Qev/NewNotice", With(Identity(area, userId, maxLevel), {{"GlodCount", "0"}, {"GemCount", "0"}})));
   }
+
+  // The server's data folder, one below the test's own folder so that a path leaving it stays
+  // visible to the test.
+  std::filesystem::path dataDir() const { return folder.path() / "data"; }
 
   std::vector<std::string> Logged() {
     std::lock_guard lock(logMutex);

@@ -12,7 +12,7 @@ class StoreTest : public ServerTest {
  protected:
   int64_t Query(const std::string& sql) {
     sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open((folder.path() / SqliteStore::kFileName).c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_open((dataDir() / SqliteStore::kFileName).c_str(), &db), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sql;
     int64_t value = -1;
@@ -39,7 +39,7 @@ TEST_F(StoreTest, DataSurvivesARestartAndTheSeedIsWrittenOnce) {
 TEST_F(StoreTest, UsesWriteAheadLoggingAndRecordsItsSchemaVersion) {
   EXPECT_EQ(Query("PRAGMA user_version"), SqliteStore::kSchemaVersion);
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((folder.path() / SqliteStore::kFileName).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open((dataDir() / SqliteStore::kFileName).c_str(), &db), SQLITE_OK);
   sqlite3_stmt* stmt = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
@@ -51,7 +51,7 @@ TEST_F(StoreTest, UsesWriteAheadLoggingAndRecordsItsSchemaVersion) {
 TEST_F(StoreTest, AStoreOfANewerServerIsRefused) {
   server->Stop();
   Query("PRAGMA user_version = 99");
-  ServerOptions o = TestOptions(folder.path());
+  ServerOptions o = TestOptions(dataDir());
   Server newer(std::move(o));
   try {
     newer.Start();

@@ -115,7 +115,7 @@ void Server::Log(const std::string& line) const {
 void Server::Start() {
   if (running_) return;
   if (options_.cipherKey.size() != 16) throw std::runtime_error("the cipher key must be 16 characters");
-  store_ = std::make_unique<SqliteStore>(options_.dataDir);
+  store_ = std::make_unique<SqliteStore>(options_.dataDir, [this](const std::string& line) { Log("store: " + line); });
   if (store_->SeedOnce(DefaultSeed(options_.chatGroup, clock_.NowMs())))
     Log("new store in \"" + options_.dataDir.string() + "\" seeded with the default configuration and " +
         "computer-made accounts");

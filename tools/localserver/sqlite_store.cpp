@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -53,6 +54,8 @@ CREATE TABLE season_claims(area TEXT NOT NULL, user_id TEXT NOT NULL, season INT
 )sql";
 
 constexpr const char* kSeededKey = "store.seeded";
+// About 4 MB of log (4 KiB pages) before the background checkpoint lets it start over.
+constexpr int kRestartFrames = 2000;
 
 constexpr const char* kAccountColumns =
     "area, user_id, name, phone, cpu_no, pid, version, created_ms, last_seen_ms, last_notice_day, "
@@ -79,7 +82,8 @@ void WriteAll(int fd, const std::string& bytes, const fs::path& path) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& dataDir) : dataDir_(dataDir) {
+SqliteStore::SqliteStore(const fs::path& dataDir, std::function<void(const std::string&)> log)
+    : dataDir_(dataDir), log_(std::move(log)) {
   fs::create_directories(dataDir_);
   db_ = std::make_unique<Database>(dataDir_ / kFileName);
   db_->Exec("PRAGMA journal_mode = WAL");
@@ -87,6 +91,7 @@ SqliteStore::SqliteStore(const fs::path& dataDir) : dataDir_(dataDir) {
   // cut can take the last few, and it keeps each commit free of an fsync.
   db_->Exec("PRAGMA synchronous = NORMAL");
   db_->Exec("PRAGMA foreign_keys = ON");
+  db_->Exec("PRAGMA wal_autocheckpoint = 0");  // CheckpointLoop does it
   const int64_t version = db_->UserVersion();
   if (version > kSchemaVersion)
     throw std::runtime_error("store \"" + (dataDir_ / kFileName).string() + "\" has schema version " +
@@ -98,9 +103,54 @@ SqliteStore::SqliteStore(const fs::path& dataDir) : dataDir_(dataDir) {
     db_->SetUserVersion(kSchemaVersion);
     t.Commit();
   }
+  checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+  {
+    std::lock_guard lock(checkpointMutex_);
+    stopCheckpoints_ = true;
+  }
+  checkpointCv_.notify_all();
+  if (checkpointer_.joinable()) checkpointer_.join();
+  try {
+    db_->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const std::exception& e) {
+    if (log_) log_(std::string("final checkpoint failed (the log is replayed on the next start): ") + e.what());
+  }
+}
+
+void SqliteStore::CheckpointLoop() {
+  std::unique_ptr<Database> opened;
+  try {
+    opened = std::make_unique<Database>(dataDir_ / kFileName);
+  } catch (const std::exception& e) {
+    if (log_) log_(std::string("no background checkpoints: ") + e.what());
+    return;
+  }
+  Database& db = *opened;
+  // A connection opens the log only once it has read the database.
+  db.Exec("PRAGMA journal_mode = WAL");
+  auto checkpoint = [&](int& logFrames, int& copiedFrames) {
+    const int rc = sqlite3_wal_checkpoint_v2(db.raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && log_) log_(std::string("checkpoint failed: ") + sqlite3_errmsg(db.raw()));
+    return rc == SQLITE_OK;
+  };
+  std::unique_lock lock(checkpointMutex_);
+  while (!checkpointCv_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopCheckpoints_; })) {
+    lock.unlock();
+    // Most frames are copied and flushed here while the calls go on. Under steady writes the
+    // log never ends a pass without new frames, so it would grow without end; once it is long, a
+    // second pass catches up and the few frames left are copied while no call runs, after which
+    // the next write starts the log over from its beginning.
+    int logFrames = 0, copiedFrames = 0;
+    if (checkpoint(logFrames, copiedFrames) && logFrames >= kRestartFrames && checkpoint(logFrames, copiedFrames)) {
+      std::lock_guard store(mutex_);
+      checkpoint(logFrames, copiedFrames);
+    }
+    lock.lock();
+  }
+}
 
 bool SqliteStore::SeedOnce(const SeedData& seed) {
   std::lock_guard lock(mutex_);
@@ -163,12 +213,12 @@ void SqliteStore::InsertAccount(const Account& a) {
         .Run();
 }
 
-std::optional<Account> SqliteStore::ReadAccount(const AccountKey& key) {
+std::optional<Account> SqliteStore::ReadAccount(Database& db, const AccountKey& key) {
   static const std::string sql =
       std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE area = ? AND user_id = ?";
   Account a;
   {
-    Statement s = db_->Prepare(sql.c_str());
+    Statement s = db.Prepare(sql.c_str());
     if (!s.With(key.area, key.userId).Step()) return std::nullopt;
     int c = 0;
     a.key = {s.Text(c), s.Text(c + 1)};
@@ -201,7 +251,7 @@ std::optional<Account> SqliteStore::ReadAccount(const AccountKey& key) {
     a.lastBroadcastId = s.Int(c++);
     a.computerMade = s.Int(c++) != 0;
   }
-  Statement sheets = db_->Prepare("SELECT sheet FROM sheets WHERE area = ? AND user_id = ? ORDER BY slot");
+  Statement sheets = db.Prepare("SELECT sheet FROM sheets WHERE area = ? AND user_id = ? ORDER BY slot");
   sheets.With(key.area, key.userId);
   while (sheets.Step()) a.sheets.push_back(sheets.Text(0));
   return a;
@@ -209,7 +259,7 @@ std::optional<Account> SqliteStore::ReadAccount(const AccountKey& key) {
 
 std::optional<Account> SqliteStore::FindAccount(const AccountKey& key) {
   std::lock_guard lock(mutex_);
-  return ReadAccount(key);
+  return ReadAccount(*db_, key);
 }
 
 void SqliteStore::PutAccount(const Account& account) {

@@ -2,9 +2,12 @@
 // DIR/files/qev3/{area}/. One connection serves every worker thread in turn.
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "tools/localserver/store.h"
 
@@ -19,7 +22,8 @@ class SqliteStore final : public Store {
 
   // Opens DIR/localserver.db (creating the folder, the file and the schema on first start).
   // Throws std::runtime_error when the file cannot be used or was made by a newer server.
-  explicit SqliteStore(const std::filesystem::path& dataDir);
+  // `log` receives the background checkpoint's failures.
+  explicit SqliteStore(const std::filesystem::path& dataDir, std::function<void(const std::string&)> log = {});
   ~SqliteStore() override;
 
   bool SeedOnce(const SeedData& seed) override;
@@ -65,11 +69,21 @@ class SqliteStore final : public Store {
  private:
   bool Exists(const AccountKey& key);
   void InsertAccount(const Account& a);
-  std::optional<Account> ReadAccount(const AccountKey& key);
+  static std::optional<Account> ReadAccount(Database& db, const AccountKey& key);
+
+  void CheckpointLoop();
 
   std::filesystem::path dataDir_;
+  std::function<void(const std::string&)> log_;
   std::mutex mutex_;
   std::unique_ptr<Database> db_;
+  // Checkpoints copy the log into the database file and flush it to disk; they run on their own
+  // connection and thread, so calls wait for a flush only in a short catch-up step (see
+  // CheckpointLoop) instead of inside a commit.
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointCv_;
+  bool stopCheckpoints_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace localserver
