@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <regex>
 
 #include "platform/settings.h"
 #include "support/temp_folder.h"
@@ -44,19 +43,24 @@ class Program {
     close(out_);
   }
 
-  // Reads standard error until `pattern` matches it or the program ends (30 s at most).
-  std::smatch WaitFor(const std::regex& pattern) {
-    std::smatch m;
+  // Reads standard error until it holds `prefix` followed by a number and a comma (30 s at
+  // most); the number, or -1.
+  int WaitForNumberAfter(const std::string& prefix) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::regex_search(text_, m, pattern) && std::chrono::steady_clock::now() < deadline) {
+    for (;;) {
+      const auto at = text_.find(prefix);
+      if (at != std::string::npos) {
+        const auto end = text_.find(',', at + prefix.size());
+        if (end != std::string::npos) return std::stoi(text_.substr(at + prefix.size(), end - at - prefix.size()));
+      }
+      if (std::chrono::steady_clock::now() > deadline) return -1;
       pollfd p{out_, POLLIN, 0};
       if (poll(&p, 1, 1000) <= 0) continue;
       char buf[4096];
       const ssize_t n = read(out_, buf, sizeof buf);
-      if (n <= 0) break;
+      if (n <= 0) return -1;
       text_.append(buf, static_cast<std::size_t>(n));
     }
-    return m;
   }
   int Signal(int sig) {
     kill(pid_, sig);
@@ -110,10 +114,10 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, ServesWithTheSettingsKeyAndStopsCleanlyOnEitherSignal) {
   for (int sig : {SIGTERM, SIGINT}) {
     Program p(Args());
-    const std::smatch m = p.WaitFor(std::regex(R"(game server on http://127\.0\.0\.1:(\d+), file server on http://127\.0\.0\.1:(\d+))"));
-    ASSERT_FALSE(m.empty()) << p.output();
+    const int port = p.WaitForNumberAfter("game server on http://127.0.0.1:");
+    ASSERT_GT(port, 0) << p.output();
     {
-      TestClient client(std::stoi(m[1]), settings.cipherKey);
+      TestClient client(port, settings.cipherKey);
       const Reply r = client.Call("/Qev/GetPKMsg", {});
       EXPECT_EQ(r.status, 200);
       ASSERT_TRUE(r.answer);
@@ -133,12 +137,12 @@ TEST_F(ProgramTest, RefusesABadCommandLineAndATakenPort) {
   EXPECT_NE(bad.output().find("usage: localserver"), std::string::npos);
 
   Program first(Args());
-  const std::smatch m = first.WaitFor(std::regex(R"(game server on http://127\.0\.0\.1:(\d+))"));
-  ASSERT_FALSE(m.empty()) << first.output();
+  const int port = first.WaitForNumberAfter("game server on http://127.0.0.1:");
+  ASSERT_GT(port, 0) << first.output();
   std::vector<std::string> args = Args();
   args[1] = settingsFile.string();
   args[3] = (folder.path() / "other").string();
-  args[5] = m[1];
+  args[5] = std::to_string(port);
   Program second(args);
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_NE(second.output().find("cannot listen"), std::string::npos) << second.output();

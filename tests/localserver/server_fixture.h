@@ -31,19 +31,11 @@ inline int64_t LocalMs(int year, int month, int day, int hour = 0, int minute = 
 inline const int64_t kStartMs = LocalMs(2024, 3, 6, 10);
 
 inline ServerOptions TestOptions(const std::filesystem::path& dir) {
-  ServerOptions o;
-  o.cipherKey = kKey;
+  ServerOptions o = ServerOptions::ForTests(kKey, dir);
   o.archivePassword = kArchivePassword;
   o.chatGroup = "123456789";
-  o.dataDir = dir;
-  o.apiPort = 0;
-  o.filePort = 0;
   o.bannedWords = {"管理员", "admin", "GM"};
   o.zone = TimeZone::FixedOffset(kZoneMinutes);
-  o.apiWorkers = 8;
-  o.fileWorkers = 2;
-  o.journalCapacity = 1000;
-  o.keepAliveSeconds = 1;
   return o;
 }
 

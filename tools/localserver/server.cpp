@@ -80,6 +80,19 @@ ServerOptions OptionsFromSettings(const platform::Settings& settings, const std:
   return o;
 }
 
+ServerOptions ServerOptions::ForTests(std::string cipherKey, std::filesystem::path dataDir) {
+  ServerOptions o;
+  o.cipherKey = std::move(cipherKey);
+  o.dataDir = std::move(dataDir);
+  o.apiPort = 0;
+  o.filePort = 0;
+  o.apiWorkers = 8;
+  o.fileWorkers = 2;
+  o.journalCapacity = 10000;
+  o.keepAliveSeconds = 1;
+  return o;
+}
+
 std::set<std::string, std::less<>> LoadBannedWords(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("banned-word list \"" + file.string() + "\" cannot be read");
@@ -113,7 +126,8 @@ void Server::Log(const std::string& line) const {
 }
 
 void Server::Start() {
-  if (running_) return;
+  if (started_) throw std::logic_error("a server object starts once; make a new one to restart");
+  started_ = true;
   if (options_.cipherKey.size() != 16) throw std::runtime_error("the cipher key must be 16 characters");
   store_ = std::make_unique<SqliteStore>(options_.dataDir, [this](const std::string& line) { Log("store: " + line); });
   if (store_->SeedOnce(DefaultSeed(options_.chatGroup, clock_.NowMs())))

@@ -52,6 +52,10 @@ struct ServerOptions {
   std::size_t journalCapacity = 0;  // entries kept in memory; 0 keeps no journal
   // One line per request and the server's own messages; stderr when unset.
   std::function<void(const std::string& line)> log;
+
+  // What an in-process test wants: free ports on 127.0.0.1, a journal, few workers, short-lived
+  // idle connections (Stop() waits for those), no banned words unless the test adds them.
+  static ServerOptions ForTests(std::string cipherKey, std::filesystem::path dataDir);
 };
 
 // Options from the game's settings file values.
@@ -71,7 +75,8 @@ class Server {
   Server& operator=(const Server&) = delete;
 
   // Opens the store (creating and seeding it on first start), binds both listeners and serves in
-  // background threads. Throws std::runtime_error when the store or a port cannot be used.
+  // background threads. Throws std::runtime_error when the store or a port cannot be used. A
+  // server object starts once; a restart is a new object on the same data folder.
   void Start();
   // Stops both listeners, ends pending fault delays and waits for the workers. Idempotent.
   void Stop();
@@ -130,6 +135,7 @@ class Server {
   std::thread apiThread_, fileThread_;
   int apiPort_ = 0, filePort_ = 0;
   bool running_ = false;
+  bool started_ = false;
   mutable std::mutex logMutex_;
   std::mutex pauseMutex_;
   std::condition_variable pauseCv_;
