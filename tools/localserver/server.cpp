@@ -201,7 +201,7 @@ void Server::BindApi() {
   api.set_tcp_nodelay(true);
   api.set_socket_options(ExclusiveSocketOptions);
   // Every request of a client's connection goes to the worker that holds the connection.
-  api.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+  api.set_keep_alive_max_count(1000000);
   api.set_keep_alive_timeout(options_.keepAliveSeconds);
   const std::size_t workers = options_.apiWorkers;
   api.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
