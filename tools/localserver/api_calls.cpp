@@ -2,6 +2,7 @@
 #include "tools/localserver/api_calls.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "tools/localserver/seed.h"
 #include "tools/localserver/validation.h"
@@ -54,6 +55,7 @@ ApiCalls::ApiCalls(Store& store, ServerClock& clock, TimeZone zone, std::set<std
 
 CallResult ApiCalls::Handle(const std::string& path, const Form& form) {
   const auto it = calls_.find(path);
+  if (it == calls_.end()) throw std::logic_error("no call at " + path);
   return (this->*(it->second))(form);
 }
 

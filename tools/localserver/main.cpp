@@ -75,8 +75,6 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  // A client that hangs up mid-answer must not end the server.
-  signal(SIGPIPE, SIG_IGN);
 
   try {
     if (settingsFile.empty()) settingsFile = platform::DefaultSettingsPath();

@@ -2,6 +2,7 @@
 #include "tools/localserver/server.h"
 
 #include <arpa/inet.h>
+#include <signal.h>
 #include <sys/socket.h>
 
 #include <cstdio>
@@ -128,6 +129,10 @@ void Server::Log(const std::string& line) const {
 void Server::Start() {
   if (started_) throw std::logic_error("a server object starts once; make a new one to restart");
   started_ = true;
+  // The library writes to sockets without MSG_NOSIGNAL: a client that hangs up while its answer
+  // is being written (a timed-out game client during a delay fault) must not end the process.
+  struct sigaction current {};
+  if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGPIPE, SIG_IGN);
   if (options_.cipherKey.size() != 16) throw std::runtime_error("the cipher key must be 16 characters");
   store_ = std::make_unique<SqliteStore>(options_.dataDir, [this](const std::string& line) { Log("store: " + line); });
   if (store_->SeedOnce(DefaultSeed(options_.chatGroup, clock_.NowMs())))

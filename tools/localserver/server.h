@@ -76,7 +76,8 @@ class Server {
 
   // Opens the store (creating and seeding it on first start), binds both listeners and serves in
   // background threads. Throws std::runtime_error when the store or a port cannot be used. A
-  // server object starts once; a restart is a new object on the same data folder.
+  // server object starts once; a restart is a new object on the same data folder. Sets SIGPIPE
+  // to be ignored when it has its default action.
   void Start();
   // Stops both listeners, ends pending fault delays and waits for the workers. Idempotent.
   void Stop();
