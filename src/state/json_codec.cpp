@@ -289,23 +289,33 @@ class Reader {
   // meet is bounded by kJsonMaxDepth only, never by the stack.
   void SkipValue();
 
-  // What the next value is, for messages: "an object", "the number 12", ...
+  // What the next value is, for messages: "an object", "the number 12", ... A next value that is
+  // not JSON at all is reported as such instead.
   std::string DescribeNext() {
-    switch (Peek()) {
+    const char c = Peek();
+    switch (c) {
       case '{': return "an object";
       case '[': return "an array";
       case '"': return "a text";
-      case 't':
-      case 'f': return "true or false";
-      case 'n': return "null";
-      case '\0': return "the end of the text";
+      case '\0': Fail("the text ends where a value was expected");
       default: break;
     }
     const std::size_t start = pos_;
-    std::size_t end = start;
-    while (end < s_.size() && end - start < 40 && std::strchr("+-.0123456789eE", s_[end]) && s_[end] != '\0') ++end;
-    if (end == start) return "something that is not JSON";
-    return "the number " + std::string(s_.substr(start, end - start));
+    std::string what;
+    if (c == 't' || c == 'f') {
+      ReadBool();
+      what = "true or false";
+    } else if (c == 'n') {
+      Literal("null");
+      what = "null";
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      ScanNumber();
+      what = "the number " + std::string(s_.substr(start, std::min<std::size_t>(pos_ - start, 40)));
+    } else {
+      Fail("a value expected");
+    }
+    pos_ = start;
+    return what;
   }
 
   // Only white space may follow the root value.

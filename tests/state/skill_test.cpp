@@ -74,6 +74,7 @@ class SkillTest : public ServiceTest {
     auto hero = std::make_shared<MeRoleEntity>();
     hero->mrNO = mrNO;
     hero->mrName = "英雄" + mrNO.substr(6);
+    hero->mrLevel = 1;
     hero->skillstr = std::move(skillstr);
     PubData::InstRoleSkills(*hero);
     PubData::playerEntity->roles.push_back(hero);
