@@ -319,7 +319,6 @@ void PubAttr::ClearRoleAttr() {
     return;
   }
   for (const RolePtr& hero : PubData::playerEntity->roles) {
-    if (!hero) continue;
     hero->mrTempAttr = RoleAttr{};
     CalcRoleAttrs(*hero);
   }

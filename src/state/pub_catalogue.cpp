@@ -39,7 +39,7 @@ ItemPtr FindEntry(const std::string& id) {
   for (const auto* list : {&PubData::itemList, &PubData::itemPowList}) {
     if (!*list) continue;
     for (const auto& entry : **list)
-      if (entry && entry->itemID == id) return entry;
+      if (entry->itemID == id) return entry;
   }
   return nullptr;
 }
@@ -129,7 +129,7 @@ constexpr std::array<const char*, 12> kWingNames = {
 void PubCatalogue::InitSetEquips() {
   if (PubData::itemList) {
     for (const auto& item : *PubData::itemList) {
-      if (!item || !item->equipItem) continue;
+      if (!item->equipItem) continue;
       if (Empty(item->equipItem->setName)) AddLevelNotSetDic(item);
       else AddToSet(item);
     }
@@ -137,7 +137,7 @@ void PubCatalogue::InitSetEquips() {
   // Enhanced-tier pieces without a set name take part in no draw.
   if (PubData::itemPowList) {
     for (const auto& item : *PubData::itemPowList)
-      if (item && item->equipItem && !Empty(item->equipItem->setName)) AddToSet(item);
+      if (item->equipItem && !Empty(item->equipItem->setName)) AddToSet(item);
   }
   engine::Log::Info("套装数量:" + std::to_string(PubData::setEquipList.size()));
 }

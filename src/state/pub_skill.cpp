@@ -60,7 +60,7 @@ MeRoleEntity* RosterHero(const std::optional<std::string>& mrNO) {
     return nullptr;
   }
   for (const auto& hero : PubData::playerEntity->roles)
-    if (hero && hero->mrNO == mrNO) return hero.get();
+    if (hero->mrNO == mrNO) return hero.get();
   engine::Log::Error("skills: no hero " + mrNO.value_or("(none)") + " in the roster");
   return nullptr;
 }
@@ -146,7 +146,6 @@ bool PubSkill::IsExtSkill(const MeRoleEntity& mr, const std::string& sno) {
 std::string PubSkill::CheckSkillEdu(const SkillEntity& se) {
   if (!PubData::playerEntity || !se.seNO) return "";
   for (const auto& hero : PubData::playerEntity->roles) {
-    if (!hero) continue;
     for (const auto& skill : hero->skills)
       if (SameNumber(skill, *se.seNO)) return hero->mrName.value_or("");
   }
