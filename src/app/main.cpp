@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/start_failure.h"
 #include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -51,6 +52,14 @@ int RunWindowed(const app::Options& o) {
   return 0;
 }
 
+// The reason the game cannot start, in a window that stays until the player closes it.
+int ShowStartFailure(const app::Options& o, const std::string& message) {
+  engine::Engine::Get().SetBuildList({{"StartFailure", [message] { app::BuildStartFailureScene(message); }}});
+  engine::Engine::Get().LoadScene(0);
+  RunWindowed(o);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +80,7 @@ int main(int argc, char** argv) {
   auto started = app::StartGame(o, ProgramFolder(argv[0]));
   if (!started.empty()) {
     std::cerr << "jianghu: " << started << "\n";
-    return 1;
+    return o.headless ? 1 : ShowStartFailure(o, started);
   }
   return o.headless ? RunHeadless(o) : RunWindowed(o);
 }

@@ -25,8 +25,9 @@ std::string Member(std::string_view path, std::string_view member) {
   return out;
 }
 
+// Keys come from the file; a message quotes no more than the start of one.
 std::string Key(std::string_view path, std::string_view key) {
-  return std::string(path) + "[\"" + std::string(key) + "\"]";
+  return std::string(path) + "[\"" + std::string(key.substr(0, 80)) + "\"]";
 }
 
 std::string Index(std::string_view path, std::size_t i) { return std::string(path) + "[" + std::to_string(i) + "]"; }
