@@ -49,6 +49,35 @@ Presence Probe(const std::string& path, std::string& error) {
   return Presence::Unknown;
 }
 
+// The whole file in one read of its size (a large save is read without regrowing a buffer).
+std::optional<std::string> ReadSave(const std::string& path, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  std::string text;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) text.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (true) {
+    // A file that grew since fstat is read on to its end.
+    if (done == text.size()) text.resize(text.size() + 65536);
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  text.resize(done);
+  return text;
+}
+
 void InstallPlayer(const PlayerPtr& player, bool takeChests) {
   PubData::playerEntity = player;
   auto bag = player->bas.find("ebag");
@@ -231,7 +260,7 @@ FileResult FileUtils::ReadAll(const std::string& path) {
     case Presence::Present:
       break;
   }
-  auto text = platform::ReadWholeFile(path, error);
+  auto text = ReadSave(path, error);
   if (!text) return FileResult::Fail("cannot read the save file " + path + ": " + error);
   // A save that was created but never written (the game stopped right after making it), or that
   // holds nothing but white space: no save, and the new player goes in its place.

@@ -2,6 +2,7 @@
 #include "state/json_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -338,8 +339,13 @@ class Reader {
   }
 
  private:
+  // Most of a save's white space is indentation; anything above ' ' ends it at one comparison.
   void SkipSpace() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t')) ++pos_;
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (static_cast<unsigned char>(c) > ' ' || (c != ' ' && c != '\n' && c != '\r' && c != '\t')) return;
+      ++pos_;
+    }
   }
 
   void Expect(char c) {
@@ -404,7 +410,14 @@ class Reader {
   // Moves over string characters up to the closing quote (true, left on it) or the first escape
   // (false, left on the backslash), checking the UTF-8 and refusing raw control characters.
   bool ScanPlainString() {
+    // Printable ASCII other than '"' and '\\' needs no look at all; texts are mostly that.
+    static constexpr auto kPlain = [] {
+      std::array<bool, 256> plain{};
+      for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+      return plain;
+    }();
     while (true) {
+      while (pos_ < s_.size() && kPlain[static_cast<unsigned char>(s_[pos_])]) ++pos_;
       if (pos_ >= s_.size()) Fail("the text ends inside a string");
       const auto c = static_cast<unsigned char>(s_[pos_]);
       if (c == '"') return true;
@@ -842,7 +855,7 @@ struct Codec<OrderedMap<K, V>> {
         K key = KeyCodec<K>::Read(text);
         V value{};
         ReadEntry(r, value);
-        m.insert_or_assign(key, std::move(value));
+        m.insert_or_assign(std::move(key), std::move(value));
       } catch (JsonError& e) {
         e.PrependKey(text.substr(0, 80));
         throw;
@@ -890,9 +903,21 @@ class MemberReaders {
     return table;
   }
 
-  const Entry* Find(std::string_view name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
+  // The entry of a member, searched from `next`, which is left just after the entry found.
+  // Records are written in field-list order with the defaults left out, so the member looked for
+  // is most often one of the next few; others are found through the hash index.
+  const Entry* Find(std::string_view name, std::size_t& next) const {
+    const std::size_t end = std::min(next + 8, ordered_.size());
+    for (std::size_t k = next; k < end; ++k) {
+      if (ordered_[k].name == name) {
+        next = k + 1;
+        return &ordered_[k].entry;
+      }
+    }
+    auto it = index_.find(name);
+    if (it == index_.end()) return nullptr;
+    next = it->second + 1;
+    return &ordered_[it->second].entry;
   }
 
  private:
@@ -903,24 +928,31 @@ class MemberReaders {
     Codec<M>::Read(r, record.*member);
   }
 
+  struct Named {
+    std::string_view name;
+    Entry entry;
+  };
+
   struct Collector {
-    std::unordered_map<std::string_view, Entry>& entries;
+    std::vector<Named>& ordered;
     template <class C, class M>
     void operator()(std::string_view name, M C::*base) {
       M T::*member = base;  // a base class's member (UseItem's Item part) as one of T
       static_assert(sizeof member <= sizeof(Entry::member));
       Entry entry{&ReadMember<M>, {}};
       std::memcpy(entry.member, &member, sizeof member);
-      entries.emplace(name, entry);
+      ordered.push_back({name, entry});
     }
   };
 
   MemberReaders() {
-    Collector collector{entries_};
+    Collector collector{ordered_};
     T::Fields(collector);
+    for (std::size_t k = 0; k < ordered_.size(); ++k) index_.emplace(ordered_[k].name, k);
   }
 
-  std::unordered_map<std::string_view, Entry> entries_;
+  std::vector<Named> ordered_;
+  std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 template <Record T>
@@ -944,8 +976,9 @@ struct Codec<T> {
     const auto& readers = MemberReaders<T>::Get();
     std::string scratch;
     std::string_view name;
+    std::size_t next = 0;
     for (bool first = true; r.MoreMembers(first, scratch, name);) {
-      const auto* entry = readers.Find(name);
+      const auto* entry = readers.Find(name, next);
       if (entry == nullptr) {
         r.SkipValue();  // members of other versions are skipped, whatever they hold
         continue;

@@ -76,10 +76,15 @@ class OrderedMap {
   // Appends when the key is missing; otherwise leaves the map unchanged.
   template <class... Args>
   std::pair<iterator, bool> try_emplace(const K& key, Args&&... args) {
-    auto it = find(key);
-    if (it != end()) return {it, false};
-    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                          std::forward_as_tuple(std::forward<Args>(args)...));
+    const std::size_t at = PlaceFor(key);
+    if (at != entries_.size()) return {begin() + static_cast<std::ptrdiff_t>(at), false};
+    try {
+      entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                            std::forward_as_tuple(std::forward<Args>(args)...));
+    } catch (...) {
+      index_.clear();  // it already named the place; searching in place is always right
+      throw;
+    }
     Appended();
     return {entries_.end() - 1, true};
   }
@@ -87,14 +92,12 @@ class OrderedMap {
   // Replaces the value in place when the key exists, else appends.
   template <class M>
   std::pair<iterator, bool> insert_or_assign(const K& key, M&& value) {
-    auto it = find(key);
-    if (it != end()) {
-      it->second = std::forward<M>(value);
-      return {it, false};
-    }
-    entries_.emplace_back(key, std::forward<M>(value));
-    Appended();
-    return {entries_.end() - 1, true};
+    return Assign(key, std::forward<M>(value));
+  }
+  // The same, taking the key over (the reader's keys are made for the map).
+  template <class M>
+  std::pair<iterator, bool> insert_or_assign(K&& key, M&& value) {
+    return Assign(std::move(key), std::forward<M>(value));
   }
 
   std::size_t erase(const K& key) {
@@ -127,12 +130,34 @@ class OrderedMap {
     return static_cast<std::size_t>(it - entries_.begin());
   }
 
-  // Indexes the entry just appended, building the whole index once the map is large enough.
+  // The place of the key, or size() when it is missing; an indexed map then already holds the
+  // key at size() in its index, so that the entry appended next needs no second look-up.
+  std::size_t PlaceFor(const K& key) {
+    if (index_.empty()) return Position(key);
+    return index_.try_emplace(key, entries_.size()).first->second;
+  }
+
+  template <class Key, class M>
+  std::pair<iterator, bool> Assign(Key&& key, M&& value) {
+    const std::size_t at = PlaceFor(key);
+    if (at != entries_.size()) {
+      entries_[at].second = std::forward<M>(value);
+      return {begin() + static_cast<std::ptrdiff_t>(at), false};
+    }
+    try {
+      entries_.emplace_back(std::forward<Key>(key), std::forward<M>(value));
+    } catch (...) {
+      index_.clear();  // it already named the place; searching in place is always right
+      throw;
+    }
+    Appended();
+    return {entries_.end() - 1, true};
+  }
+
+  // Indexes the entry just appended (PlaceFor has when the index exists), building the whole
+  // index once the map is large enough.
   void Appended() {
-    const std::size_t last = entries_.size() - 1;
-    if (!index_.empty()) {
-      index_.emplace(entries_[last].first, last);
-    } else if (entries_.size() >= kIndexFrom) {
+    if (index_.empty() && entries_.size() >= kIndexFrom) {
       index_.reserve(entries_.size() * 2);
       for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
     }

@@ -1,9 +1,9 @@
 // Building the window layer and finding it again from the factories.
 #include "state/windows/window_host.h"
 
+#include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/log.h"
 #include "state/pub_data.h"
 #include "state/windows/reward_window_templates.h"
 #include "state/windows/window_templates.h"
