@@ -259,7 +259,18 @@ void TimedRead(benchmark::State& state, std::vector<double>& out, const std::str
 
 void BM_LoadMaximal(benchmark::State& state) { TimedRead(state, loadMicros, FileUtils::playerFilePath); }
 
-void BM_LoadBigBag(benchmark::State& state) { TimedRead(state, bigBagMicros, bigBagFile); }
+void BM_LoadBigBag(benchmark::State& state) {
+  // Made here, after the save benchmarks: a heap grown by this record would speed their large
+  // allocations up and make their figures incomparable with earlier runs.
+  if (bigBagFile.empty()) {
+    bigBagFile = FileUtils::persistDataPath + "/bigbag.json";
+    // Write() replaces a file that exists; it never makes one.
+    if (std::FILE* f = std::fopen(bigBagFile.c_str(), "w")) std::fclose(f);
+    const FileResult written = FileUtils::GetInstance().Write(bigBagFile, ToJson(MakeBigBagPlayer(20000)));
+    if (!written.done()) throw std::runtime_error("cannot write the big bag: " + written.error);
+  }
+  TimedRead(state, bigBagMicros, bigBagFile);
+}
 
 BENCHMARK(BM_SavePlayerJson)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CipherAndWrite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -293,17 +304,6 @@ int main(int argc, char** argv) {
   json = ToJson(PubData::playerEntity);
   PubData::bkfy = settings.cipherKey;
   rawTarget = FileUtils::persistDataPath + "/raw.json";
-  bigBagFile = FileUtils::persistDataPath + "/bigbag.json";
-  {
-    // Write() replaces a file that exists; it never makes one.
-    std::FILE* f = std::fopen(bigBagFile.c_str(), "w");
-    if (f) std::fclose(f);
-    const FileResult written = files.Write(bigBagFile, ToJson(MakeBigBagPlayer(20000)));
-    if (!written.done()) {
-      std::fprintf(stderr, "cannot write the big bag: %s\n", written.error.c_str());
-      return 1;
-    }
-  }
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
