@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     if (error.find(std::string("\"") + kResources[pick].name + "\"") == std::string::npos)
       fuzz::Fail("the message does not name the resource: " + error);
-    if (state::PubData::skList || state::PubData::edList || state::PubData::itemList || !state::PubData::petsList.empty())
-      fuzz::Fail("a failed load installed something");
+    const bool any = state::PubData::skList || state::PubData::edList || state::PubData::itemList;
+    if (any || !state::PubData::petsList.empty()) fuzz::Fail("a failed load installed something");
   }
   return 0;
 }

@@ -50,7 +50,8 @@ struct Where {
 
 void InRange(const Where& at, std::string_view member, std::int64_t value, std::int64_t lo, std::int64_t hi) {
   if (value < lo || value > hi)
-    Refuse(at.Member(member), std::to_string(value) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
+    Refuse(at.Member(member),
+           std::to_string(value) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
 }
 
 // Gathered experience lies between 0 and what the level needs: the level-up loops subtract one
@@ -142,7 +143,9 @@ PlayerPtr ReadPlayerRecord(std::string_view json) {
   return player;
 }
 
-void CheckCatalogueItem(const Item& item, std::string_view path) { CheckItem(item, Where{nullptr, Where::Kind::Root, path, 0}, false); }
+void CheckCatalogueItem(const Item& item, std::string_view path) {
+  CheckItem(item, Where{nullptr, Where::Kind::Root, path, 0}, false);
+}
 
 void CheckCatalogueSkill(const SkillEntity& skill, std::string_view path) {
   CheckSkill(skill, Where{nullptr, Where::Kind::Root, path, 0});
