@@ -13,7 +13,7 @@ namespace state {
 // What became of a read or a write that can fail for reasons the player must hear about.
 enum class FileStatus {
   Done,    // read and installed, or written
-  NoFile,  // no save at the path (a zero-length file counts as none): nothing changed
+  NoFile,  // no save at the path (an empty or all-blank file counts as none): nothing changed
   Failed,  // error() says why; the file on disk is as it was
 };
 
@@ -52,7 +52,8 @@ class FileUtils {
   FileResult CreatePlayer();
 
   // Writes PubData::playerEntity to the save file. A save while the file does not exist writes
-  // nothing and says nothing; any other failure is logged and toasted, and the old file is kept.
+  // nothing and says nothing; any other failure (a record that the reader would refuse included)
+  // is logged and toasted, and the old file is kept.
   void SavePlayerJson();
   // Enciphers the JSON and puts it in place of the file at path; false without writing when no
   // file exists there, and false (logged, old file kept) when the write fails.
@@ -61,8 +62,9 @@ class FileUtils {
   FileResult Write(const std::string& path, const std::string& json);
 
   FileResult ReadPlayerJson();
-  // Reads, deciphers and parses the save at path and installs it in the state service. A file that
-  // cannot be read, deciphered or parsed fails with a message naming it and changes nothing.
+  // Reads, deciphers, parses and checks the save at path (ReadPlayerRecord) and installs it in the
+  // state service. A file that cannot be read, deciphered or parsed, or whose record fails the
+  // checks, fails with a message naming it and the fault, and changes nothing.
   FileResult ReadAll(const std::string& path);
   // A plain JSON file; nullopt when there is none (or it does not parse, which is logged).
   std::optional<nlohmann::json> ReadJson(const std::string& path);
