@@ -172,6 +172,10 @@ FileResult FileUtils::CreatePlayer() {
 }
 
 void FileUtils::SavePlayerJson() {
+  if (savesHeld_) {
+    engine::Log::Info("the save is not written: a restored save waits for the next start");
+    return;
+  }
   std::string json;
   try {
     json = ToJson(PubData::playerEntity);
@@ -192,6 +196,8 @@ void FileUtils::SavePlayerJson() {
 bool FileUtils::WriteAll(const std::string& path, const std::string& json) { return Write(path, json).done(); }
 
 FileResult FileUtils::Write(const std::string& path, const std::string& json) {
+  if (savesHeld_ && path == playerFilePath)
+    return FileResult::Fail("the save file " + path + " holds a restored save until the game quits");
   std::string error;
   switch (Probe(path, error)) {
     case Presence::Missing:

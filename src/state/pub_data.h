@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "state/data_manager.h"
 #include "state/pub_attr.h"
+#include "state/pub_backup.h"
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
 #include "state/pub_chest.h"
@@ -23,6 +24,8 @@
 #include "state/pub_fetter.h"
 #include "state/pub_forms.h"
 #include "state/pub_level.h"
+#include "state/pub_offline.h"
+#include "state/pub_reward.h"
 #include "state/pub_skill.h"
 #include "state/pub_smithy.h"
 #include "state/records_attr.h"
@@ -54,8 +57,14 @@ class PubData : public engine::Component,
                 public PubFetter,
                 public PubForms,
                 public PubBag,
-                public PubChest {
+                public PubChest,
+                public PubReward,
+                public PubOffline,
+                public PubBackup {
  public:
+  // The online-reward claim AFM002() and the two-layer form AFM002(a, b) share a name.
+  using PubReward::AFM002;
+
   // ---- Service, files and key ----
   // Empty pointers / nullopt stand for "no value until a writer sets one".
   static inline PubData* pd = nullptr;
@@ -330,6 +339,10 @@ class PubData : public engine::Component,
   static void AutoGridLayoutSize(engine::ui::GridLayout* grid);
   // Destroys every child of the container (at the frame's end).
   static void ClearItem(engine::GameObject* container);
+  // The offline panel under "BGMain", and one of its hero rows under `container` (defined with the
+  // panel, in the economy library).
+  static void CreateOffLine();
+  static void CreateOffLineExp(engine::GameObject* container, const std::string& heroNo, std::int64_t exp);
   // ---- End of pop-up factories and window templates ----
 };
 

@@ -104,7 +104,8 @@ TEST_F(MainScreenWindowTest, TheMainScreenShowsItsBarsAndATabPanel) {
   const Color32 tab = engine::Color::From32(state::PubData::otherColor).To32();
   const Color32 panel = engine::Color::From32(state::PubData::bgColor).To32();
   EXPECT_LT(Distance(home.At(0, 635), bar), 12) << "no title bar";
-  EXPECT_LT(Distance(home.At(0, 0), panel), 12) << "no main panel";
+  // The home panel shows through below the sign-in slots.
+  EXPECT_LT(Distance(home.At(0, -470), panel), 12) << "no main panel";
   EXPECT_LT(Distance(home.At(-315, -620), tab), 12) << "no tab button";
   // The balances and both buffs are written in white on the bar, the tab labels in dark on the tabs.
   EXPECT_GT(home.Inked(-240, 602, -100, 622, bar), 20) << "no gold";
