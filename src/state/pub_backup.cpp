@@ -75,9 +75,11 @@ std::string MoveFilesInto(const fs::path& from, const fs::path& to) {
 
 // The unpacked folder takes the place of the player folder; the old one ends up at `staging`.
 std::string ReplacePlayerFolder(const fs::path& staging, const fs::path& player) {
-  if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, player.c_str(), RENAME_EXCHANGE) == 0) return "";
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-    return "cannot swap the player folder: " + std::string(std::strerror(errno));
+  if (PubBackup::swapFolders) {
+    if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, player.c_str(), RENAME_EXCHANGE) == 0) return "";
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+      return "cannot swap the player folder: " + std::string(std::strerror(errno));
+  }
   engine::Log::Warning("restore: this file system cannot swap folders; the files are moved one by one");
   return MoveFilesInto(staging, player);
 }

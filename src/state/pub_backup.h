@@ -28,6 +28,9 @@ struct PubBackup {
 
   // Called after each step of a restore with the step's name (tests stop the game there).
   static inline std::function<void(const char* step)> restoreStepHook;
+  // Whether the restore may swap the unpacked folder and the player folder in one step; where the
+  // file system cannot, it moves the files one by one (tests take that way by turning this off).
+  static inline bool swapFolders = true;
 };
 
 }  // namespace state

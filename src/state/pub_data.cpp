@@ -118,6 +118,7 @@ void PubData::ResetStatics() {
   doGGGemHook = nullptr;
   blackShopDoRefreshHook = nullptr;
   restoreStepHook = nullptr;
+  swapFolders = true;
   MainScreenLink::current = nullptr;
 }
 

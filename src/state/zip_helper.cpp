@@ -13,7 +13,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -87,7 +86,6 @@ ZipResult ZipHelper::Compress(const std::string& folder, const std::string& zipP
     zip_error_fini(&error);
     return ZipResult::Fail("cannot create the archive " + zipPath + ": " + why);
   }
-  const time_t now = static_cast<time_t>(platform::Clock::NowMs() / 1000);
   const fs::path base(folder);
   const std::vector<std::string> files = GetCompressFiles(folder);
   // An archive without entries is not written at all, and a backup of nothing restores nothing.
@@ -113,8 +111,10 @@ ZipResult ZipHelper::Compress(const std::string& folder, const std::string& zipP
       return ZipResult::Fail("cannot add " + name + ": " + ZipError(za.get()));
     }
     const auto i = static_cast<zip_uint64_t>(index);
+    // The entry keeps the date its source was made, the moment of archiving: this libzip derives
+    // the encryption header's check byte from the source's date, so an entry dated otherwise would
+    // not decipher.
     if (zip_set_file_compression(za.get(), i, ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(level)) != 0 ||
-        zip_file_set_mtime(za.get(), i, now, 0) != 0 ||
         (!password.empty() && zip_file_set_encryption(za.get(), i, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0))
       return ZipResult::Fail("cannot set up the entry " + name + ": " + ZipError(za.get()));
   }

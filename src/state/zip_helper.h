@@ -27,8 +27,8 @@ class ZipHelper {
 
   // Fails when the folder does not exist. Otherwise creates the archive's folder when missing and
   // writes the archive of every file under the folder over any file at the archive path: one entry
-  // per file, named by its path relative to the folder with "/" between levels, dated now by the
-  // local clock. The archive appears whole or not at all; any failure while writing it fails.
+  // per file, named by its path relative to the folder with "/" between levels, dated at the
+  // moment of archiving. The archive appears whole or not at all; any failure while writing it fails.
   static ZipResult Compress(const std::string& folder, const std::string& zipPath, int level,
                             const std::string& password);
   static void CreateZipFolder(const std::string& zipPath);
