@@ -78,7 +78,8 @@ GameObject* BuildSysPanel(GameObject* panel, GameObject* attackPanel) {
   RowButton(*id, "copyBtn", "复制", call(&SysPanel::OnCopyID));
 
   GameObject* name = Row(*root, "NameRow", 290, "昵称");
-  sys->unameTxt = Field(*name, "unameTxt", 12);
+  // Room for more than a name may hold: the rename says why a name is too long.
+  sys->unameTxt = Field(*name, "unameTxt", 24);
   RowButton(*name, "reNameBtn", "改名", call(&SysPanel::OnReName));
 
   GameObject* save = Row(*root, "SaveRow", 190, "自动存档");

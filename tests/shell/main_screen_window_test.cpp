@@ -126,5 +126,38 @@ TEST_F(MainScreenWindowTest, TheMainScreenShowsItsBarsAndATabPanel) {
   EXPECT_TRUE(engine::testing::FindPath("MainCanvas/Content/ShopPanel")->activeSelf());
 }
 
+TEST_F(MainScreenWindowTest, TheSystemScreenAndTheOfflinePanelAreReadable) {
+  Open([](state::PlayerEntity& p) {
+    p.IsRead = 1;
+    p.meName = "江湖侠客";
+    p.count.ggCount = 60;
+    p.count.ggDoneCount = 7;
+    p.maps = {1, 2, 3};
+    p.roles = {TestHero("Player001", 12), TestHero("Player002", 9), TestHero("Player003", 5)};
+  });
+  render::Window window;
+  auto why = window.Open("system screen test");
+  ASSERT_FALSE(why) << *why;
+  ASSERT_TRUE(engine::testing::Click("sysBtn"));
+  Picture sys(Shoot(window, "system"));
+  ASSERT_TRUE(sys.ok());
+  const Color32 row = engine::Color::From32(state::PubData::otherColor).To32();
+  // Every row shows its caption on the left and its button's caption on the right.
+  for (float y : {390.f, 290.f, 190.f, 90.f, -10.f, -210.f}) {
+    EXPECT_GT(sys.Inked(-330, y - 15, -180, y + 15, row), 20) << "no caption in the row at " << y;
+    EXPECT_GT(sys.Inked(190, y - 15, 310, y + 15, row), 20) << "no button caption in the row at " << y;
+  }
+
+  state::PubData::unLineTime = 300 * 60;
+  state::PubData::CreateOffLine();
+  Picture offline(Shoot(window, "offline"));
+  ASSERT_TRUE(offline.ok());
+  const Color32 panel = engine::Color::From32(state::PubData::bgColor).To32();
+  EXPECT_GT(offline.Inked(-150, 335, 150, 365, panel), 20) << "no title";
+  EXPECT_GT(offline.Inked(-150, 270, 150, 300, panel), 20) << "no time away";
+  const Color32 rowColour = engine::Color::From32(state::PubData::otherColor).To32();
+  EXPECT_GT(offline.Inked(-140, -20, 0, 20, rowColour), 20) << "no hero row";
+}
+
 }  // namespace
 }  // namespace shell
