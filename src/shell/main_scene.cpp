@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "battle/attack_manager.h"
+#include "battle/attack_panel.h"
+#include "battle/battle_templates.h"
+#include "battle/fighter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -123,6 +127,15 @@ GameObject* BuildTabBar(GameObject& canvas, MainPanel* main) {
   return bar;
 }
 
+// The battle panel, the result panel and the manager that leaves a battle for the map (map
+// battles) or the activities hub (every other battle).
+void BuildAttackArea(GameObject& content, MainPanel& main) {
+  battle::BuildAttackPanel(&content);
+  auto* manager = content.FindChild("AttackManager")->GetComponent<battle::AttackManager>();
+  manager->mapPanel = main.MapPanel;
+  manager->mainPanel = main.CorePanel;
+}
+
 }  // namespace
 
 engine::GameObject* BuildMainScreen() {
@@ -141,14 +154,17 @@ engine::GameObject* BuildMainScreen() {
   main->MaiPanel = BuildPanel(*content, "MaiPanel", true);
   economy::BuildRewardWeekLoop(main->MaiPanel.get());
   main->MapPanel = BuildPanel(*content, "MapPanel", false);
-  // The battle panel goes here: above the map panel, so a battle shows in front of the map, and
-  // under the other tab panels, which cover it.
-  if (attackPanelBuilder)
-    if (GameObject* attack = attackPanelBuilder(content)) service->attackPanel = attack;
+  // The battle goes here: above the map panel, so a battle shows in front of the map, and under the
+  // other tab panels, which cover it.
+  battle::RegisterBattleTemplates();
+  battle::Fighter::createMRPowerHook = [](GameObject* container, int32_t power) {
+    PubData::CreateMRPower(container, power);
+  };
+  BuildAttackArea(*content, *main);
   main->CorePanel = BuildPanel(*content, "CorePanel", false);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
-  BuildSysPanel(main->SysSetPanel.get(), service->attackPanel.get());
+  BuildSysPanel(main->SysSetPanel.get(), content->FindChild("AttackPanel"));
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);

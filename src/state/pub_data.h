@@ -20,6 +20,7 @@
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
 #include "state/pub_chest.h"
+#include "state/pub_enemy.h"
 #include "state/pub_equip.h"
 #include "state/pub_fetter.h"
 #include "state/pub_forms.h"
@@ -58,10 +59,15 @@ class PubData : public engine::Component,
                 public PubForms,
                 public PubBag,
                 public PubChest,
+                public PubEnemy,
                 public PubReward,
                 public PubOffline,
                 public PubBackup {
  public:
+  // GetActiRoleMaxLevel () is the team level (levels), GetActiRoleMaxLevel (definition) the limit
+  // enemies' hero mirror (enemies): both overloads are called as PubData's.
+  using PubLevel::GetActiRoleMaxLevel;
+  using PubEnemy::GetActiRoleMaxLevel;
   // The online-reward claim AFM002() and the two-layer form AFM002(a, b) share a name.
   using PubReward::AFM002;
 

@@ -286,11 +286,6 @@ TEST_F(SysPanelTest, AGiftCodeNeedsRoomInTheBag) {
 }
 
 TEST_F(SysPanelTest, ARestoreNeedsADigitsOnlyIdNoBattleAndAConfirm) {
-  attackPanelBuilder = [](GameObject* content) {
-    GameObject* battle = state::layout::Box(*content, "AttackPanel", {720, 1060});
-    battle->SetActive(false);
-    return battle;
-  };
   OpenSys([](state::PlayerEntity& p) { p.IsRead = 1; });
   struct Case {
     const char* id;
@@ -302,15 +297,23 @@ TEST_F(SysPanelTest, ARestoreNeedsADigitsOnlyIdNoBattleAndAConfirm) {
       {"../1", false, "用户账户只能由数字组成,请重新输入!"},
       {"12345", true, "请退出战斗页面,再点击读取!"},
   };
+  GameObject* battle = FindPath("MainCanvas/Content/AttackPanel");
+  ASSERT_NE(battle, nullptr);
+  ASSERT_EQ(Sys().attackPanel.get(), battle);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
-    FindPath("MainCanvas/Content/AttackPanel")->SetActive(c.battle);
+    battle->SetActive(c.battle);
     ASSERT_TRUE(TypeAndTap("loadTxt", c.id, "loadPanel/loadBtn"));
     EXPECT_EQ(Windows(), std::vector<std::string>{"Notice(Clone)"});
     EXPECT_TRUE(Shows(c.text));
     CloseWindows();
   }
-  FindPath("MainCanvas/Content/AttackPanel")->SetActive(false);
+  battle->SetActive(false);
+  PubData::isPKAttack = true;
+  ASSERT_TRUE(TypeAndTap("loadTxt", "12345", "loadPanel/loadBtn"));
+  EXPECT_TRUE(Shows("请退出战斗页面,再点击读取!")) << "nor during an arena match";
+  CloseWindows();
+  PubData::isPKAttack = false;
   auto gate = loopback.NewGate();
   loopback.AnswerAfter("/src//qev3/001/001_12345.zip", gate, 404, "");
   ASSERT_TRUE(TypeAndTap("loadTxt", "12345", "loadPanel/loadBtn"));
