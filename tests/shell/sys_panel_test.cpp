@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio.h"
-#include "engine/testing/testing.h"
-#include "main_scene_fixture.h"
 #include "platform/activity_bridge.h"
 #include "platform/clipboard.h"
-#include "server/net_work_utils.h"
-#include "shell/sys_panel.h"
+#include "rewards_scene_fixture.h"
 #include "state/windows/conform.h"
-#include "state/windows/window_layout.h"
-#include "support/loopback_server.h"
 
 namespace shell {
 namespace {
@@ -28,80 +21,8 @@ using engine::testing::Click;
 using engine::testing::FindPath;
 using engine::testing::ReadText;
 using state::PubData;
+using SysPanelTest = RewardsSceneTest;
 
-constexpr const char* kSys = "MainCanvas/Content/SysSetPanel/SysPanel/";
-
-class SysPanelTest : public MainSceneTest {
- protected:
-  void SetUp() override {
-    MainSceneTest::SetUp();
-    platform::Settings s = state::Content::settings();
-    s.serverUrl = loopback.url();
-    s.fileServerUrl = loopback.url();
-    s.archivePassword = "Zip-Password-18chr";
-    s.chatGroupNumber = "123456789";
-    s.chatGroupKey = "K3yK3yK3yK3yK3yK3yK3yK3yK3yK3y12";
-    s.chatJoinLinkPrefix = "chat://join?key=";
-    state::Content::ApplySettings(s);
-    MainPanel::autoSaveDataHook = &PubData::AutoSaveData;
-    platform::Clipboard::UseMemory();
-    platform::ActivityBridge::Reset();
-  }
-  void TearDown() override {
-    platform::ActivityBridge::Reset();
-    platform::Clipboard::UseMemory();
-    server::NetWorkUtils::ResetStatics();
-    MainSceneTest::TearDown();
-  }
-
-  // Opens the main scene on a save shaped by `shape`, with the server client, and the system tab.
-  void OpenSys(const std::function<void(state::PlayerEntity&)>& shape = {}) {
-    Open(shape);
-    client = server::BuildNetWorkUtils();
-    RunFrames(1);
-    ASSERT_TRUE(Click("sysBtn"));
-    ASSERT_NE(SysPanel::pd, nullptr);
-  }
-  static void RunFrames(int n) { engine::Engine::Get().RunFrames(n); }
-  static SysPanel& Sys() { return *SysPanel::pd; }
-  static std::string Field(const char* path) { return ReadText(std::string(kSys) + path).value_or("<none>"); }
-  static std::string Toast() { return ReadText("BGMain/Message(Clone)").value_or(""); }
-  static std::vector<std::string> Windows() { return engine::testing::WindowsUnder("BGMain"); }
-  static bool Shows(const std::string& text) {
-    for (const std::string& t : engine::testing::Texts("BGMain"))
-      if (t.find(text) != std::string::npos) return true;
-    return false;
-  }
-  static void CloseWindows() {
-    for (GameObject* w : GameObject::Find("BGMain")->children()) GameObject::Destroy(w);
-    RunFrames(1);
-  }
-  // Types into a field of the screen, then taps a button of it.
-  static ::testing::AssertionResult TypeAndTap(const char* field, const std::string& text, const char* button) {
-    SysPanel& sys = Sys();
-    engine::ui::InputField* f = field == std::string("unameTxt") ? sys.unameTxt.get()
-                                : field == std::string("helpTxt") ? sys.helpTxt.get()
-                                                                   : sys.loadTxt.get();
-    f->SetText(text);
-    return Click(std::string(kSys) + button);
-  }
-  std::vector<std::string> Paths() const {
-    std::vector<std::string> out;
-    for (const auto& r : loopback.received()) out.push_back(r.path);
-    return out;
-  }
-  nlohmann::json Form(std::size_t n) const {
-    return nlohmann::json::parse(
-        state::SecurityHelper::AESDecrypt(loopback.received().at(n).body, kTestKey).text.value_or("{}"));
-  }
-  bool Idle() { return test_support::RunFramesUntil([this] { return client->pendingCalls() == 0; }); }
-  static std::string Seal(const std::string& text) {
-    return state::SecurityHelper::AESEncrypt(text, kTestKey).text.value_or("");
-  }
-
-  test_support::LoopbackServer loopback;
-  server::NetWorkUtils* client = nullptr;
-};
 
 TEST_F(SysPanelTest, EachShowingFillsTheAccountAndOffersTheRestoreOnlyWhenTheServerAllowsIt) {
   OpenSys([](state::PlayerEntity& p) {
@@ -386,48 +307,6 @@ TEST_F(SysPanelTest, TheChatGroupLinkOpensOrExplainsHowToJoinByHand) {
   EXPECT_TRUE(Shows("错误"));
   EXPECT_TRUE(Shows("QQ群添加失败 , 请到集市人工加群!群号:123456789"));
   EXPECT_TRUE(Logged("QQ群添加失败 , 失败原因:"));
-}
-
-TEST_F(SysPanelTest, TheDailyNoticesTimeAwayReBasesTheFreeChestsAndOpensTheOfflinePanel) {
-  Open([](state::PlayerEntity& p) {
-    p.freeChest1Time = 3000;
-    p.freeChest2Time = 7000;
-    p.freeChest3Time = 100;
-  });
-  client = server::BuildNetWorkUtils();
-  loopback.Answer("/Qev/NewNotice", 200, Seal(R"({"isSuccess":true,"maxGems":"5000000","maxGlods":"100000000",
-      "user":{"isRead":0,"isWrite":0,"lastPantTime":"1710500000000","loginCount":"1"},
-      "qq":"1","notice":"公告","utcTime":"1710500100000"})"));
-  PubData::GetNotice();
-  ASSERT_TRUE(Idle());
-  RunFrames(1);
-  EXPECT_FLOAT_EQ(Main().chestTotalTime1, 2900);
-  EXPECT_FLOAT_EQ(Main().chestTotalTime2, 6900);
-  EXPECT_FLOAT_EQ(Main().chestTotalTime3, 1);
-  const auto windows = Windows();
-  EXPECT_NE(std::find(windows.begin(), windows.end(), "OffLine(Clone)"), windows.end());
-}
-
-TEST_F(SysPanelTest, AnOpenedFreeChestRebindsOnlyItsOwnPlace) {
-  Open();
-  client = server::BuildNetWorkUtils();
-  // What the chest shop does when it stocks an emptied free place.
-  server::NetWorkUtils::setFreeChestHook = [](int point) { Main().InitChests2Shop(1, point, Main().actiLevel); };
-  const auto first = Main().chest1, second = Main().chest2, third = Main().chest3;
-  Main().chestTotalTime2 = 0;
-  RunFrames(1);
-  ASSERT_EQ(second->freeType, 1);
-  loopback.Answer("/Qev/FreeChest", 200, Seal(R"({"isSuccess":true})"));
-  state::Form form = PubData::GetPlayerEntity2Dic();
-  form["chestpoint"] = "2";
-  client->FreeChest(form, nullptr, second);
-  ASSERT_TRUE(Idle());
-  EXPECT_EQ(Main().chest1, first);
-  EXPECT_EQ(Main().chest3, third);
-  ASSERT_NE(Main().chest2, second);
-  EXPECT_EQ(Main().chest2, PubData::GetChestByDic(1, 1, 2));
-  EXPECT_EQ(Main().GetChest2(), (std::pair<int, float>{0, 7200}));
-  EXPECT_EQ(PubData::EBag->bagContent.size(), 1u);
 }
 
 }  // namespace
