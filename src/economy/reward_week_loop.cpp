@@ -22,7 +22,8 @@ bool Shown(const engine::Ref<GameObject>& o) {
 
 bool DoneToday() { return PubData::playerEntity && PubData::playerEntity->count.loginDoneCount == 1; }
 
-std::int32_t LoginCount() { return PubData::playerEntity ? PubData::playerEntity->loginCount : 0; }
+// Wide, so that the day after the largest count the server may send is still a day.
+std::int64_t LoginCount() { return PubData::playerEntity ? PubData::playerEntity->loginCount : 0; }
 
 }  // namespace
 
@@ -39,8 +40,8 @@ WeekSlotLook WeekSlot(std::int32_t index) {
 }
 
 std::int32_t RewardWeekLoop::CurrentDay() {
-  const std::int32_t count = LoginCount();
-  return (DoneToday() ? count : count + 1) % 7;
+  const std::int64_t count = LoginCount();
+  return static_cast<std::int32_t>((DoneToday() ? count : count + 1) % 7);
 }
 
 void RewardWeekLoop::Claim(bool claimable, bool claimed) {
@@ -108,7 +109,7 @@ void RewardWeekLoop::CreateRewardDay(std::int32_t day) {
 }
 
 void RewardWeekLoop::Redraw() {
-  const std::int32_t count = LoginCount();
+  const std::int64_t count = LoginCount();
   if (auto* img = day7Img.get()) img->sprite = count > 7 ? "FMGUI/icon_color_gem_01" : "FMGUI/itemicon_hand";
   if (auto* txt = day7Txt.get()) txt->text = count > 7 ? "100000" : "1";
   if (DoneToday()) {

@@ -1,4 +1,5 @@
 // The reward calls: sign-in claim, gift code, redeem code, free chest, online reward and rename.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,9 @@ void NetWorkUtils::GetRewardWeek(const state::Form& dic) {
   if (Refused(calls::GetRewardWeek)) return;
   Send(calls::GetRewardWeek, dic, [](const AnswerObject&) {
     state::PlayerEntity& player = Player();
-    // The count goes up by exactly one whatever the server says about the day.
-    player.loginCount += 1;
+    // The count goes up by exactly one whatever the server says about the day (a count the server
+    // set to the largest value stays there).
+    if (player.loginCount < std::numeric_limits<std::int32_t>::max()) player.loginCount += 1;
     PubData::GetRawByDay(player.loginCount);
     player.count.loginDoneCount = 1;
     PubData::SavePlayerData();
