@@ -204,6 +204,10 @@ FileResult FileUtils::CreatePlayer() {
 }
 
 void FileUtils::SavePlayerJson() {
+  if (savesHeld_) {
+    engine::Log::Info("the save is not written: a restored save waits for the next start");
+    return;
+  }
   std::string json;
   try {
     // A record the reader would refuse is not written: the old save stays readable.
@@ -226,6 +230,8 @@ void FileUtils::SavePlayerJson() {
 bool FileUtils::WriteAll(const std::string& path, const std::string& json) { return Write(path, json).done(); }
 
 FileResult FileUtils::Write(const std::string& path, const std::string& json) {
+  if (savesHeld_ && path == playerFilePath)
+    return FileResult::Fail("the save file " + path + " holds a restored save until the game quits");
   std::string error;
   switch (Probe(path, error)) {
     case Presence::Missing:

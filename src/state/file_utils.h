@@ -72,9 +72,15 @@ class FileUtils {
   // Completed writes of this run (tests and the benchmark watch it).
   std::int64_t writeCount() const { return writeCount_; }
 
+  // Once a restore has put another save in place, the record in memory is the one it replaced: from
+  // then until the game quits no write reaches the save file (a save is logged and skipped).
+  void HoldSaves() { savesHeld_ = true; }
+  bool savesHeld() const { return savesHeld_; }
+
  private:
   FileUtils();
   std::int64_t writeCount_ = 0;
+  bool savesHeld_ = false;
 };
 
 }  // namespace state
