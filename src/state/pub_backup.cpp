@@ -18,6 +18,7 @@
 #include "state/file_utils.h"
 #include "state/json_codec.h"
 #include "state/pub_data.h"
+#include "state/record_checks.h"
 #include "state/security_helper.h"
 #include "state/zip_helper.h"
 
@@ -48,8 +49,8 @@ std::string CheckRestoredSave(const std::string& file) {
   CipherResult plain = SecurityHelper::AESDecrypt(*text, PubData::bkfy);
   if (!plain.ok()) return "the archive's Player.json does not decipher: " + plain.error;
   try {
-    PlayerEntity record;
-    FromJson(*plain.text, record);
+    // The very reader and checks of the next start: a restore never installs a save it refuses.
+    ReadPlayerRecord(*plain.text);
   } catch (const JsonError& e) {
     return "the archive's Player.json is not a player record: " + std::string(e.what());
   }

@@ -186,7 +186,9 @@ TEST_F(SysPanelTest, TheHelpAndCodeBoxDoesWhatTheTextAsksFor) {
     if (*c.window) expected.push_back(c.window);
     if (*c.path) expected.push_back("Notice(Clone)");  // the refusal's message
     EXPECT_EQ(Windows(), expected);
-    if (*c.shows) EXPECT_TRUE(Shows(c.shows));
+    if (*c.shows) {
+      EXPECT_TRUE(Shows(c.shows));
+    }
     ASSERT_EQ(loopback.received().size(), sent + (*c.path ? 1 : 0));
     if (*c.path) {
       EXPECT_EQ(loopback.received().back().path, c.path);
