@@ -71,6 +71,8 @@ class GameAndServerTest : public ::testing::Test {
     localserver::ServerOptions o = localserver::ServerOptions::ForTests(kKey, folder_.path() / "server");
     o.zone = localserver::TimeZone::FixedOffset(kZoneMinutes);
     o.chatGroup = kChatGroup;
+    // The game keeps its connections open; a server that keeps none idle stops at once.
+    o.keepAliveSeconds = 0;
     o.log = [this](const std::string& line) {
       std::lock_guard lock(serverLogMutex_);
       serverLog_.push_back(line);

@@ -145,6 +145,20 @@ TEST_F(StartUpTest, LaterStartsAskOnlyForTheNoticeAndGetTheAllowancesOncePerDay)
   }
 }
 
+TEST_F(StartUpTest, AReturningPlayerWithoutTheServerSeesTheCloseGameNoticeAndTheGameQuits) {
+  StartAtMainScene();
+  server->Stop();
+  StartAtMainScene();
+  EXPECT_EQ(Windows(), std::vector<std::string>{"NoticeCloseApp(Clone)"});
+  EXPECT_TRUE(Shows("您已处于离线状态 , 请连接网络后再试!"));
+  EXPECT_EQ(engine::testing::ReadText("MainCanvas/Loading/loadTxt"), "出现异常,请稍后再试或联系管理员!");
+  EXPECT_TRUE(Logged("NewNotice: "));
+  engine::testing::RunSeconds(4.9f);
+  EXPECT_FALSE(engine::Application::quitRequested());
+  engine::testing::RunSeconds(0.2f);
+  EXPECT_TRUE(engine::Application::quitRequested()) << "five seconds after the notice opened";
+}
+
 TEST_F(StartUpTest, TheTitleSceneLeadsThroughTheStoryToTheMainSceneAndItsCalls) {
   StartGame(0);
   RunFrames(5);
