@@ -174,7 +174,10 @@ TEST_F(StartUpTest, TheTitleSceneLeadsThroughTheStoryToTheMainSceneAndItsCalls) 
     if (server::NetWorkUtils::pd && server::NetWorkUtils::pd->busyShown() && !sawBusy) {
       sawBusy = true;
       // The overlay covers the main screen while the registration waits: a tap reaches no tab.
-      EXPECT_FALSE(Click("MainCanvas/TabBar/roleBtn"));
+      const ::testing::AssertionResult tap = Click("MainCanvas/TabBar/roleBtn");
+      EXPECT_FALSE(tap);
+      EXPECT_NE(std::string(tap.message()).find("covered by 'NetWorkUtils/loadPanel'"), std::string::npos)
+          << tap.message();
     }
     return index == 2 && sawBusy && server::NetWorkUtils::pd->pendingCalls() == 0;
   }));
