@@ -12,6 +12,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "shell/dlalog_system1.h"
+#include "shell/guide_managers.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
 #include "economy/off_line.h"
@@ -177,6 +179,8 @@ engine::GameObject* BuildMainScreen() {
   state::AttachRewardWindows(*service);
   AttachWidgetTemplates(*service);
   economy::AttachOffLineTemplates(*service);
+  BuildDlalog1(*canvas, *service);
+  BuildGuidance(*canvas);
 
   auto* dots = GameObject::Create("RedPointManager")->AddComponent<state::RedPointManager>();
   const auto bind = [tabs](const char* button, const char* image, const char* count, Ref<ui::Image>& img,
