@@ -25,6 +25,7 @@
 #include "state/pub_forms.h"
 #include "state/pub_level.h"
 #include "state/pub_skill.h"
+#include "state/pub_sky.h"
 #include "state/pub_smithy.h"
 #include "state/records_attr.h"
 #include "state/records_combat.h"
@@ -56,7 +57,8 @@ class PubData : public engine::Component,
                 public PubForms,
                 public PubBag,
                 public PubChest,
-                public PubEnemy {
+                public PubEnemy,
+                public PubSky {
  public:
   // GetActiRoleMaxLevel () is the team level (levels), GetActiRoleMaxLevel (definition) the limit
   // enemies' hero mirror (enemies): both overloads are called as PubData's.
@@ -337,6 +339,13 @@ class PubData : public engine::Component,
   static void AutoGridLayoutSize(engine::ui::GridLayout* grid);
   // Destroys every child of the container (at the frame's end).
   static void ClearItem(engine::GameObject* container);
+  // Leaderboard rows (defined with the leaderboards, in the battle library): a row from
+  // pkRankPanelTemplate or skyRankPanelTemplate under the container, with its rank, name, count and
+  // the area "中国".
+  static void CreatePKRank(engine::GameObject* container, const std::string& rank, const std::string& name,
+                           const std::string& count);
+  static void CreateSkyRank(engine::GameObject* container, const std::string& rank, const std::string& name,
+                            const std::string& count);
   // ---- End of pop-up factories and window templates ----
 };
 
