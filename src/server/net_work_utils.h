@@ -51,6 +51,15 @@ class NetWorkUtils : public engine::Component {
   // ---- Starters ----
   void Register(const state::Form& dic);
   void NewNotice(const state::Form& dic);
+  // The arena and the two leaderboards (arena_calls.cpp).
+  void GetPKMsg(const state::Form& dic);
+  void GetMyPKRank(const state::Form& dic);
+  void GetPKRankUsers(const state::Form& dic);
+  void GetPKUserRoles(const state::Form& dic);
+  void UploadPKMsg(const state::Form& dic);
+  void GetPKRank(const state::Form& dic);
+  void GetSkyRank(const state::Form& dic);
+  void GetPKRankRaw(const state::Form& dic);
 
   // Starts the call of `call`'s row: overlay, address, one new request sequence. `onSuccess` runs
   // when the answer says "isSuccess" true. For rows whose refusal is NotTested use SendUnchecked,
