@@ -60,7 +60,8 @@ void SkyPanel::OnClickRunSky() {
   }
   LeaveBattleAndResult();
   const state::PlayerEntity& p = *PubData::playerEntity;
-  const std::vector<std::string>& pool = state::DataManager::enemys;
+  // The instance fills the list when it is made.
+  const std::vector<std::string>& pool = state::DataManager::GetInstance().enemys;
   if (pool.empty()) {
     engine::Log::Error("the ladder has no enemy numbers to draw from");
     return;
