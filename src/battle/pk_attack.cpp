@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
 #include "state/content.h"
 #include "state/pub_data.h"
 
@@ -99,8 +100,9 @@ void PKAttack::Attack() {
   InitRoles1();
   InitRoles2();
   DoAttack();
-  if (P1Txt) P1Txt->text = PubData::playerEntity ? PubData::playerEntity->meName.value_or("") : "";
-  if (P2Txt) P2Txt->text = PubData::currPKUserName;
+  // Both names come from the server (the player's through a rename).
+  if (P1Txt) P1Txt->text = engine::ui::EscapeRichText(PubData::playerEntity ? PubData::playerEntity->meName.value_or("") : "");
+  if (P2Txt) P2Txt->text = engine::ui::EscapeRichText(PubData::currPKUserName);
   if (runTimeTxt) runTimeTxt->text = Whole(ratotalTime);
 }
 
