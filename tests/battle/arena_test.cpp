@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arena_fixture.h"
+#include "battle/pk_attack_manager.h"
 #include "engine/testing/testing.h"
 
 namespace battle {
@@ -385,6 +386,44 @@ TEST_F(ArenaEnd, ContinueGoesBackToTheArenaPanel) {
   EXPECT_TRUE(pkPanel->FindChild("PKMainPanel")->activeSelf());
   EXPECT_FALSE(PubData::isPKAttack);
   EXPECT_EQ(engine::testing::ReadText("PkPanel/PKMainPanel/StarPanel/pcountTxt"), "X 1");
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+class ArenaBesidePvE : public testing::ArenaScene {};
+
+TEST_F(ArenaBesidePvE, TheArenaRefusesWhileAMapBattleOrItsResultIsOpen) {
+  BuildArena(Team(1), Opponents(1));
+  PubData::pkList = {"900_乙"};
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"the battle panel shown", [this] { panel->SetActive(true); }},
+      {"the result panel shown", [] { PubData::pd->successPanel->SetActive(true); }},
+      {"a battle running behind another panel", [] { PubData::isAttacking = true; }},
+  };
+  const char* notice = "为确保竞技数据实时性 , 请先退出其他(冒险,极限,天梯)战斗页面!";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel->SetActive(false);
+    PubData::pd->successPanel->SetActive(false);
+    PubData::isAttacking = false;
+    c.arrange();
+    // The match button, and a team that arrives while the map battle is open.
+    ASSERT_TRUE(engine::testing::Click("PkPanel/PKMainPanel/PKManager/matchBtn"));
+    EXPECT_TRUE(Shows(WindowTexts(), notice));
+    PKAttackManager::pd->AutoPKAttack();
+    EXPECT_FALSE(fight()->activeSelf());
+    EXPECT_EQ(PubData::playerEntity->count.pkDoneCount, 0);
+    for (const std::string& name : engine::testing::WindowsUnder("BGMain")) PubData::OnFadeComplete(name);
+    engine::testing::RunFrames(1);
+  }
 }
 
 }  // namespace
