@@ -92,7 +92,6 @@ TEST_F(Arena, SchedulerKeepsTheLockAndGivesTiesToTheOpponent) {
 
 TEST_F(Arena, HitsFollowTheArenaRules) {
   BuildArena(Team(1), Opponents(1));
-  StartMatch(true);
   struct Case {
     const char* name;
     bool ownAttacks;  // else the opponent attacks the player's fighter
@@ -136,6 +135,9 @@ TEST_F(Arena, HitsFollowTheArenaRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A new match for each case: the last one's fighters may be gone.
+    fight()->SetActive(false);
+    StartMatch(true);
     Fighter& attacker = c.ownAttacks ? own(1) : foe(1);
     Fighter& target = c.ownAttacks ? foe(1) : own(1);
     state::ComboEntity a = Plain(c.ownAttacks ? "Player001" : "Player002", 1);
@@ -155,11 +157,11 @@ TEST_F(Arena, HitsFollowTheArenaRules) {
     EXPECT_EQ(Text(target.bobTxt), c.critText);
     EXPECT_EQ(Text(attacker.stxt1), c.banner);
     EXPECT_EQ(target.isDead, c.targetHp <= 0);
-    engine::testing::RunFrames(10);
-    if (*c.critText) EXPECT_EQ(target.bobTxt->go().localScale.x, 1) << "the critical number rises like any other";
-    engine::testing::RunFrames(40);
+    if (*c.critText) {
+      engine::testing::RunFrames(10);
+      EXPECT_EQ(target.bobTxt->go().localScale.x, 1) << "the critical number rises like any other";
+    }
     PubData::isAttack = false;
-    if (target.isDead) return;
   }
 }
 
