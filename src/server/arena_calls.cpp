@@ -152,8 +152,7 @@ void NetWorkUtils::GetPKRankRaw(const state::Form& dic) {
   Send(calls::GetPKRankRaw, dic, [](const AnswerObject& a) {
     if (const std::optional<AnswerArray> items = a.OptionalArray("items")) {
       const std::string pkNo = a.Text("pkNo");
-      // PENDING-MERGE: PubData::ParseRawByNo(*items);
-      (void)items;
+      PubData::ParseRawByNo(*items);
       Player().pkraws.push_back(pkNo);
     }
     PubData::SavePlayerData();

@@ -17,7 +17,10 @@
 #include "engine/ui/text.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
+#include "economy/off_line.h"
+#include "economy/reward_week_screen.h"
 #include "shell/powers.h"
+#include "shell/sys_panel_screen.h"
 #include "shell/title_panel.h"
 #include "state/pub_data.h"
 #include "state/red_point_manager.h"
@@ -152,6 +155,7 @@ engine::GameObject* BuildMainScreen() {
 
   GameObject* content = layout::Box(*canvas, "Content", {kWidth, kContentHeight}, {0, kContentCentreY});
   main->MaiPanel = BuildPanel(*content, "MaiPanel", true);
+  economy::BuildRewardWeekLoop(main->MaiPanel.get());
   main->MapPanel = BuildPanel(*content, "MapPanel", false);
   // The battle goes here: above the map panel, so a battle shows in front of the map, and under the
   // other tab panels, which cover it.
@@ -166,6 +170,7 @@ engine::GameObject* BuildMainScreen() {
   battle::BuildPKPanel(main->PkPanel.get(), attackPanel, content->FindChild("SuccessPanel"));
   battle::BuildActiPanel(main->CorePanel.get(), main->PkPanel.get(), attackPanel);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
+  BuildSysPanel(main->SysSetPanel.get(), content->FindChild("AttackPanel"));
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
@@ -177,6 +182,7 @@ engine::GameObject* BuildMainScreen() {
   state::AttachWindows(*service, *host);
   state::AttachRewardWindows(*service);
   AttachWidgetTemplates(*service);
+  economy::AttachOffLineTemplates(*service);
   battle::AttachRankTemplates(*service);
 
   auto* dots = GameObject::Create("RedPointManager")->AddComponent<state::RedPointManager>();

@@ -437,7 +437,8 @@ TEST_F(ArenaCalls, TheSeasonRewardIsClaimedOnceOnTheSettlementDay) {
   const Case cases[] = {
       {"not the settlement day", "0", "", {}, {}, "结算领奖日期是 2024-03-17"},
       {"an answer without items records nothing", "1", R"({"isSuccess":true})", {"/Qev/GetPKRankRaw"}, {}, ""},
-      {"the reward", "1", R"({"isSuccess":true,"items":[],"pkNo":"12"})", {"/Qev/GetPKRankRaw"}, {"12"}, ""},
+      {"the reward", "1", R"({"isSuccess":true,"items":[{"itemCode":"0","itemCount":"500"}],"pkNo":"12"})",
+       {"/Qev/GetPKRankRaw"}, {"12"}, ""},
       {"claimed already", "1", "", {}, {"12"}, "第 12 赛季的奖励已领取"},
   };
   for (const Case& c : cases) {
@@ -446,10 +447,12 @@ TEST_F(ArenaCalls, TheSeasonRewardIsClaimedOnceOnTheSettlementDay) {
     PubData::PKRaw = "2024-03-17";
     auto server = Serve({{"/Qev/GetPKRankRaw", c.answer}});
     const std::int64_t saves = Saves();
+    const std::int64_t gems = p.gem;
     ASSERT_TRUE(engine::testing::Click("PkPanel/PKMainPanel/rawBtn"));
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(PathsOf(*server), c.paths);
     EXPECT_EQ(p.pkraws, c.claimed);
+    EXPECT_EQ(p.gem - gems, std::string(c.name) == "the reward" ? 500 : 0) << "the reward list is granted";
     if (!c.paths.empty()) EXPECT_GT(Saves(), saves) << "saved with or without items";
     if (*c.notice) {
       const std::vector<std::string> texts = Shown();

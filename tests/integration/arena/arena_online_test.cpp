@@ -25,7 +25,7 @@ class ArenaMatches : public ArenaOnline {
   void MakeRival() {
     StartRun("rival", [](state::PlayerEntity& p) { p.roles = Team(30); });
     UploadTeam();
-    rivalId = PubData::playerEntity->meid.value_or("");
+    rivalId = PlayerId();
     std::optional<localserver::Account> a = server->FindAccount("001", rivalId);
     ASSERT_TRUE(a.has_value());
     ASSERT_EQ(a->sheets.size(), 4u) << "the server stored the rival's four sheets";
@@ -127,12 +127,12 @@ TEST_F(ArenaMatches, TheSeasonFollowsTheServersClock) {
   CloseWindows();
   ASSERT_TRUE(engine::testing::Click("MainCanvas/Content/PkPanel/PKSuccessPanel/continueBtn"));
   ASSERT_TRUE(engine::testing::Click(arena + "rawBtn"));
-  EXPECT_TRUE(Shows("结算领奖日期是 2024-03-10"));
+  EXPECT_TRUE(ShowsAfterAFrame("结算领奖日期是 2024-03-10"));
   CloseWindows();
   EXPECT_EQ(Calls("/Qev/GetPKRankRaw"), 0u);
 
   // The settlement day: the counters start again, the team is fetched and the start refuses.
-  server->clock().Set(LocalMs(2024, 3, 10));
+  server->clock().Set(LocalMs(2024, 3, 10, 10));
   StartRun("player");
   OpenArena();
   EXPECT_EQ(PubData::IsPKRun, "1");
@@ -141,22 +141,24 @@ TEST_F(ArenaMatches, TheSeasonFollowsTheServersClock) {
   TapMatch();
   EXPECT_EQ(Calls("/Qev/GetRolesByUser"), teams + 1);
   EXPECT_FALSE(PubData::isPKAttack);
-  EXPECT_TRUE(Shows("今天是结算领奖日期 , 系统未开放竞技!"));
+  EXPECT_TRUE(ShowsAfterAFrame("今天是结算领奖日期 , 系统未开放竞技!"));
   EXPECT_EQ(PubData::playerEntity->count.pkDoneCount, 0) << "no match is counted";
   CloseWindows();
 
-  // The season's reward, once.
+  // The season's reward, once: the first rank of the season's standings gets the table's first row.
+  const std::int64_t gems = PubData::playerEntity->gem;
   ASSERT_TRUE(engine::testing::Click(arena + "rawBtn"));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(PubData::playerEntity->pkraws, (std::vector<std::string>{"10"}));
+  EXPECT_EQ(PubData::playerEntity->gem - gems, 50000);
   CloseWindows();
   ASSERT_TRUE(engine::testing::Click(arena + "rawBtn"));
-  EXPECT_TRUE(Shows("第 10 赛季的奖励已领取"));
+  EXPECT_TRUE(ShowsAfterAFrame("第 10 赛季的奖励已领取"));
   EXPECT_EQ(Calls("/Qev/GetPKRankRaw"), 1u) << "the second claim asks nothing";
   CloseWindows();
 
   // The day after: a new season.
-  server->clock().Set(LocalMs(2024, 3, 11));
+  server->clock().Set(LocalMs(2024, 3, 11, 10));
   StartRun("player");
   OpenArena();
   EXPECT_EQ(PubData::playerEntity->PKNO, "11");

@@ -68,7 +68,7 @@ TEST_F(ArenaWindow, AMatchAgainstAnotherPlayersTeamInTheWindow) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   StartRun("rival", [](state::PlayerEntity& p) { p.roles = Team(30); });
   UploadTeam();
-  std::optional<localserver::Account> rival = server->FindAccount("001", PubData::playerEntity->meid.value_or(""));
+  std::optional<localserver::Account> rival = server->FindAccount("001", PlayerId());
   ASSERT_TRUE(rival.has_value());
   rival->name = "<b>西门吹雪</b>";
   server->PutAccount(*rival);
