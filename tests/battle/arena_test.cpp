@@ -430,3 +430,23 @@ TEST_F(ArenaBesidePvE, TheArenaRefusesWhileAMapBattleOrItsResultIsOpen) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+class ArenaBackground : public testing::ArenaScene {};
+
+TEST_F(ArenaBackground, TheChosenBackgroundStaysUntilAMapLaunchWritesAnother) {
+  BuildArena(Team(1), Opponents(1));
+  EXPECT_EQ(PubData::attackBG, "PKBG/bg1") << "the arena panel's default";
+  ASSERT_TRUE(engine::testing::Click("PkPanel/PKMainPanel/BGPanel/PKBGImg3"));
+  StartMatch();
+  EXPECT_EQ(fight()->GetComponent<engine::ui::Image>()->sprite, "PKBG/bg3");
+  match().AttackSuccessClick();
+  PubData::attackBG = "map_bg_07";
+  StartMatch();
+  EXPECT_EQ(fight()->GetComponent<engine::ui::Image>()->sprite, "map_bg_07") << "the last written by either";
+}
+
+}  // namespace
+}  // namespace battle
