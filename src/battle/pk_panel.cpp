@@ -168,9 +168,10 @@ GameObject* BuildFight(GameObject& pkPanel, Vec2 size) {
 
   GameObject* bar = layout::Box(*panel, "ContrPanel", {size.x, 100}, {0, top - 50});
   layout::Fill(bar, Color{0, 0, 0, 0.35f}, false);
-  ui::Text* p1 = layout::Label(*bar, "P1Txt", {260, 44}, {-220, 0}, 26, ui::TextAnchor::MiddleCenter, kRed);
+  // Team names run to twelve characters.
+  ui::Text* p1 = layout::Label(*bar, "P1Txt", {272, 44}, {-218, 0}, 22, ui::TextAnchor::MiddleCenter, kRed);
   p1->bold = true;
-  ui::Text* p2 = layout::Label(*bar, "P2Txt", {260, 44}, {220, 0}, 26, ui::TextAnchor::MiddleCenter, kBlue);
+  ui::Text* p2 = layout::Label(*bar, "P2Txt", {272, 44}, {218, 0}, 22, ui::TextAnchor::MiddleCenter, kBlue);
   p2->bold = true;
   ui::Text* run = layout::Label(*bar, "runTimeTxt", {160, 48}, {0, 16}, 36, ui::TextAnchor::MiddleCenter, layout::kWhite);
   run->bold = true;

@@ -134,13 +134,15 @@ engine::Template MakeRankRowTemplate() {
             root.sizeDelta = {680, 56};
             layout::Fill(&root, Color{1, 1, 1, 0.55f}, false);
             auto* row = root.AddComponent<Row>();
-            const auto column = [&root](const char* name, float width, float x) {
-              return layout::Label(root, name, {width, 56}, {x, 0}, 24, ui::TextAnchor::MiddleCenter, layout::kDark);
+            const auto column = [&root](const char* name, float width, float x, int fontSize) {
+              return layout::Label(root, name, {width, 56}, {x, 0}, fontSize, ui::TextAnchor::MiddleCenter,
+                                   layout::kDark);
             };
-            row->NoTxt = column("NoTxt", 100, -290);
-            row->nameTxt = column("nameTxt", 270, -105);
-            row->countTxt = column("countTxt", 150, 105);
-            row->areaTxt = column("areaTxt", 150, 255);
+            row->NoTxt = column("NoTxt", 100, -290, 24);
+            // Names run to twelve characters.
+            row->nameTxt = column("nameTxt", 270, -105, 22);
+            row->countTxt = column("countTxt", 150, 105, 24);
+            row->areaTxt = column("areaTxt", 150, 255, 24);
           }};
 }
 
