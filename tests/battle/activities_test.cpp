@@ -322,6 +322,20 @@ TEST_F(Ladder, TheLauncherWritesTheFloorsSetUp) {
   }
 }
 
+TEST_F(Ladder, AFinishedFloorWaitsOnItsResultEvenWithAutoBattleOn) {
+  ASSERT_TRUE(engine::testing::Click("CorePanel/ActiPanel/skyBtn"));
+  PubData::autoAttack = true;
+  ASSERT_TRUE(engine::testing::Click("CorePanel/SkyPanel/runBtn"));
+  ASSERT_EQ(PubData::attackType, 6);
+  ASSERT_GT(RunToEnd(), 0);
+  ASSERT_TRUE(PubData::pd->successPanel->activeSelf());
+  engine::testing::RunFrames(50 * 10);
+  EXPECT_TRUE(PubData::pd->successPanel->activeSelf()) << "the result stays until the player leaves it";
+  EXPECT_FALSE(panel->activeSelf()) << "no new ladder battle by itself";
+  EXPECT_TRUE(attack().isAttackEnd);
+  EXPECT_TRUE(PubData::autoAttack) << "the switch itself is left alone";
+}
+
 TEST_F(Ladder, TheLauncherRefusesShortOfStaminaAndDuringAnArenaMatch) {
   ASSERT_TRUE(engine::testing::Click("CorePanel/ActiPanel/skyBtn"));
   PubData::playerEntity->roles[3]->ps = 0;
