@@ -56,24 +56,6 @@ std::vector<std::string> TextsUnder(const std::string& path) {
 
 class WholeGameTest : public GameAndServerTest {
  protected:
-  // The server as a player's game meets it, keeping idle connections for a second: with none kept,
-  // a call that follows another at once can be sent on the connection the server is closing and
-  // come back empty (the arena's two opening calls do), which is the server set-up's doing, not a
-  // screen's.
-  void SetUp() override {
-    GameAndServerTest::SetUp();
-    server->Stop();
-    localserver::ServerOptions o = localserver::ServerOptions::ForTests(kKey, folder_.path() / "server");
-    o.zone = localserver::TimeZone::FixedOffset(kZoneMinutes);
-    o.chatGroup = kChatGroup;
-    server = std::make_unique<localserver::Server>(std::move(o));
-    server->clock().Set(kDayOneMs);
-    server->Start();
-    platform::Settings settings = state::Content::settings();
-    settings.serverUrl = server->apiUrl();
-    settings.fileServerUrl = server->fileUrl();
-    state::Content::ApplySettings(settings);
-  }
   std::vector<std::string> Errors() const {
     std::vector<std::string> out;
     for (const std::string& line : log_)
