@@ -103,19 +103,16 @@ class GuidanceTest : public ::testing::Test {
 
 TEST_F(GuidanceTest, EachSequenceLeadsFromButtonToButtonAndPutsTheMaskAwayAfterItsLastStep) {
   struct Case {
-    const char* name;
-    void (GuideManagers::*start)();
+    int sequence;
     std::vector<const char*> steps;
   };
-  const Case cases[] = {
-      {"AddHelp1", &GuideManagers::AddHelp1, {kFZ}},
-      {"AddHelp2", &GuideManagers::AddHelp2, {kBuff, kMap}},
-      {"AddHelp3", &GuideManagers::AddHelp3, {kRole}},
-  };
+  const std::vector<Case> cases = {{1, {kFZ}}, {2, {kBuff, kMap}}, {3, {kRole}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.sequence);
     taps.clear();
-    (guide->*c.start)();
+    if (c.sequence == 1) guide->AddHelp1();
+    if (c.sequence == 2) guide->AddHelp2();
+    if (c.sequence == 3) guide->AddHelp3();
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
       ASSERT_TRUE(MaskShown());
       RunFrames(250);  // the hole has shrunk onto the button
