@@ -163,6 +163,7 @@ TEST_F(WholeGameTest, EveryWindowOpensShowsItsTextsAndClosesCleanly) {
        "CancelBtn"},
       {"explanation", [] { PubData::CreateExplain("重要提醒", "PK比赛中 , 无法退出"); }, "Explain(Clone)", "重要提醒", ""},
       {"currency reward", [] { PubData::CreateCountItem(1, 500); }, "GetCountItem(Clone)", "", ""},
+      {"item reward", [] { PubData::CreateGetItemWin(PubData::GetItemByID("TF001")); }, "GetItem(Clone)", "", ""},
   };
   for (const WindowCase& w : windows) {
     SCOPED_TRACE(w.name);
