@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/testing/testing.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 #include "shell/story_scene.h"
 #include "state/pub_data.h"
@@ -88,6 +89,15 @@ TEST_F(StoryTest, ALineIsTypedOneCharacterPerTenthOfASecondAndCompletesWithItsLa
   EXPECT_EQ(Shown(), line);
   EXPECT_EQ(Story().index, 1);
   EXPECT_EQ(mainBuilt, 0);
+}
+
+TEST_F(StoryTest, EveryLineFitsTheDialogueBox) {
+  Open(true);
+  engine::ui::Text& label = *Story().showText;
+  for (const std::string& line : kLines) {
+    label.text = line;
+    EXPECT_LE(label.preferredHeight(), label.go().sizeDelta.y) << line;
+  }
 }
 
 TEST_F(StoryTest, ThePortraitsFollowWhoSpeaks) {
