@@ -38,7 +38,7 @@ GameObject* BuildDlalog1(GameObject& mainCanvas, state::PubData& service) {
   canvas->sortingOrder = 60;
   Fill(panel, kDimmer);
   GameObject* box = Box(*panel, "BG", {680, 300}, {0, -300});
-  Fill(box, engine::Color{0, 0, 0, 0.8f});
+  Fill(box, engine::Color{0.08f, 0.08f, 0.08f, 1});
   Fill(Box(*panel, "leftImage", {260, 320}, {-200, 0}), kWhite, false)->sprite = "PlayerHeadImg/Player001";
   ui::Text* line = Label(*box, "showText", {630, 120}, {0, 40}, 32, ui::TextAnchor::UpperLeft, kWhite);
   GameObject* close = Box(*box, "CloseBtn", {180, 64}, {220, -100});

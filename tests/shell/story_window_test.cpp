@@ -123,5 +123,19 @@ TEST_F(StoryWindowTest, AGuidanceStepDimsTheScreenAroundTheHeroTab) {
     EXPECT_LT(guided.At(p.x, p.y).sum(), open.At(p.x, p.y).sum() * 0.6) << p.x << "," << p.y;
 }
 
+TEST_F(StoryWindowTest, TheOneLineDialogueShowsItsLineOverTheMainScreen) {
+  Open();
+  render::Window window;
+  auto why = window.Open("one-line dialogue");
+  ASSERT_FALSE(why) << *why;
+  state::PubData::pd->dlalog1->SetActive(true);
+  Frames(window, 80);
+  Shot shot(Save(window, "one_line_dialogue.png"));
+  ASSERT_TRUE(shot.ok()) << IMG_GetError();
+  EXPECT_EQ(engine::testing::ReadText("MainCanvas/dlalog1/BG/showText"), "我不能再让你一个人战斗!");
+  EXPECT_GT(shot.Colours(-330, -300, 330, -200), 3u) << "no line in the box";
+  EXPECT_GT(shot.Colours(130, -430, 310, -370), 2u) << "no close button";
+}
+
 }  // namespace
 }  // namespace shell
