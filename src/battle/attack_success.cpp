@@ -160,8 +160,14 @@ void AttackSuccess::Grant(BattleRewards& rewards) {
   PubData::GlodAdd(rewards.glod);
   PubData::GemAdd(rewards.gem);
 
+  ShareExp(rewards.exp);
+  ShowImage(succImg, true);
+  ShowImage(faImg, false);
+}
+
+void AttackSuccess::ShareExp(std::int64_t total) {
   const auto& team = PubData::currPlayerData;
-  const std::int64_t each = team.empty() ? 0 : rewards.exp / static_cast<std::int64_t>(team.size());
+  const std::int64_t each = team.empty() ? 0 : total / static_cast<std::int64_t>(team.size());
   const auto petShare = static_cast<std::int64_t>(static_cast<float>(each) * 0.2f);
   for (const state::RolePtr& hero : team) {
     if (!hero) continue;
@@ -172,8 +178,6 @@ void AttackSuccess::Grant(BattleRewards& rewards) {
       PubData::AddRoleExp(*hero, each);
     }
   }
-  ShowImage(succImg, true);
-  ShowImage(faImg, false);
 }
 
 void AttackSuccess::Drops(const BattleRewards& rewards, std::int32_t r) {

@@ -58,6 +58,8 @@ class AttackSuccess : public engine::Component {
   // Rewards of a won battle of the current mode before the tier and ladder bonuses: `r` the team
   // rebirth level, `c` the drawn reward factor.
   static BattleRewards RewardBase(std::int32_t r, std::int32_t c);
+  // The experience shared by the battle team: an equal part each, a fifth of it to a worn pet.
+  static void ShareExp(std::int64_t total);
   // The range [low, high) the reward factor is drawn from for team rebirth level r.
   static std::pair<std::int32_t, std::int32_t> RewardFactorRange(std::int32_t r);
 
