@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
+#include "shell/map_manager.h"
 #include "shell/powers.h"
 #include "shell/title_panel.h"
 #include "state/pub_data.h"
@@ -150,6 +151,7 @@ engine::GameObject* BuildMainScreen() {
   GameObject* content = layout::Box(*canvas, "Content", {kWidth, kContentHeight}, {0, kContentCentreY});
   main->MaiPanel = BuildPanel(*content, "MaiPanel", true);
   main->MapPanel = BuildPanel(*content, "MapPanel", false);
+  MapManager* maps = BuildMapScreen(*main->MapPanel);
   // The battle goes here: above the map panel, so a battle shows in front of the map, and under the
   // other tab panels, which cover it.
   battle::RegisterBattleTemplates();
@@ -157,6 +159,8 @@ engine::GameObject* BuildMainScreen() {
     PubData::CreateMRPower(container, power);
   };
   BuildAttackArea(*content, *main);
+  maps->attackPanel = content->FindChild("AttackPanel");
+  maps->successPanel = content->FindChild("SuccessPanel");
   main->CorePanel = BuildPanel(*content, "CorePanel", false);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
