@@ -43,9 +43,10 @@ ui::Text* Reward(GameObject& row, const char* caption, const char* name, float x
 }
 
 ui::Button* HeaderButton(GameObject& header, const char* name, const shell::RestColumn& c, const char* caption) {
-  GameObject* o = layout::Box(header, name, {c.width, 44}, {c.x, 0});
+  // A little narrower than the column, so the two buttons stand apart.
+  GameObject* o = layout::Box(header, name, {c.width - 12, 44}, {c.x, 0});
   layout::Fill(o, kButton);
-  layout::Label(*o, "Text", {c.width, 44}, {}, 22, ui::TextAnchor::MiddleCenter, layout::kWhite)->text = caption;
+  layout::Label(*o, "Text", {c.width - 12, 44}, {}, 22, ui::TextAnchor::MiddleCenter, layout::kWhite)->text = caption;
   return layout::AddButton(*o);
 }
 

@@ -46,7 +46,8 @@ std::string LevelSpan(const std::vector<int>& levels) {
 
 void BuildNode(GameObject& area, const MapPlaceData& place) {
   GameObject* node = layout::Box(area, "Map" + std::to_string(place.mapID), kNodeSize);
-  layout::Fill(node, Color{0.95f, 0.92f, 0.84f, 1});
+  // Dark, so that the rank colours (bright green, red) read well.
+  layout::Fill(node, Color{0.17f, 0.22f, 0.24f, 1});
   auto* map = node->AddComponent<MapBase>();
   map->mapID = place.mapID;
   map->boCount = 1;
@@ -65,19 +66,20 @@ void BuildNode(GameObject& area, const MapPlaceData& place) {
   layout::Label(*tick, "Text", {34, 34}, {}, 24, ui::TextAnchor::MiddleCenter, layout::kWhite)->text = "√";
   tick->SetActive(false);
 
-  ui::Text* name = layout::Label(*node, "nameTxt", {170, 44}, {70, 26}, 30, ui::TextAnchor::MiddleCenter, layout::kDark);
+  ui::Text* name = layout::Label(*node, "nameTxt", {170, 44}, {70, 26}, 30, ui::TextAnchor::MiddleCenter, layout::kWhite);
   name->text = "第" + std::to_string(place.mapID) + "关";
   name->bold = true;
-  layout::Label(*node, "levelTxt", {170, 32}, {70, -16}, 22, ui::TextAnchor::MiddleCenter, layout::kDark)->text =
+  layout::Label(*node, "levelTxt", {170, 32}, {70, -16}, 22, ui::TextAnchor::MiddleCenter, Color{0.85f, 0.85f, 0.8f, 1})->text =
       LevelSpan(place.enemyLevs);
   ui::Text* type = layout::Label(*node, "typeTxt", {90, 32}, {70, -52}, 24, ui::TextAnchor::MiddleCenter);
   type->bold = true;
   type->go().SetActive(false);
   map->typeTxt = type;
 
-  GameObject* lock = layout::Box(*node, "lockImg", kNodeSize);
-  map->lockImg = layout::Fill(lock, Color{0.1f, 0.1f, 0.1f, 0.72f}, false);
-  layout::Label(*lock, "Text", {200, 44}, {40, 0}, 28, ui::TextAnchor::MiddleCenter, layout::kWhite)->text = "未解锁";
+  // The lock covers the picture; the map's name stays readable beside it.
+  GameObject* lock = layout::Box(*node, "lockImg", {118, 118}, {-95, 0});
+  map->lockImg = layout::Fill(lock, Color{0.05f, 0.05f, 0.05f, 0.88f}, false);
+  layout::Label(*lock, "Text", {118, 44}, {}, 26, ui::TextAnchor::MiddleCenter, layout::kWhite)->text = "未解锁";
 
   layout::AddButton(*node)->onClick.AddPersistentListener([m = Ref<MapBase>(map)] {
     if (m) m->OnClickMap();

@@ -13,7 +13,7 @@ engine::Template MakeRestPanelTemplate() {
             row.sizeDelta = kRestRowSize;
             layout::Fill(&row, engine::Color{0.93f, 0.9f, 0.82f, 1}, false);
             auto* panel = row.AddComponent<RestPanel>();
-            engine::GameObject* mvp = layout::Box(row, "mvpImg", {56, 30}, {-306, 0});
+            engine::GameObject* mvp = layout::Box(row, "mvpImg", {56, 30}, {-304, 0});
             panel->mvpImg = layout::Fill(mvp, engine::Color{0.9f, 0.65f, 0.1f, 1}, false);
             auto* mark = layout::Label(*mvp, "Text", {56, 30}, {}, 18, ui::TextAnchor::MiddleCenter, layout::kWhite);
             mark->text = "MVP";

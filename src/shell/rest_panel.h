@@ -1,7 +1,7 @@
 // RestPanel: one fighter's row of the battle tallies (name, damage dealt, damage taken, healing),
 // with the MVP mark. Its values are set on its scene object before its first frame.
 //
-// The row template "RestPanel" (680 x 54): "mvpImg" (hidden), "nameTxt", "attackTxt", "hitTxt",
+// The row template "RestPanel" (680 x 54): "mvpImg" (hidden, left of the name), "nameTxt", "attackTxt", "hitTxt",
 // "reHpTxt" from left to right; the columns are those of kRestColumns.
 #pragma once
 
@@ -27,7 +27,7 @@ class RestPanel : public engine::Component {
 struct RestColumn {
   float x, width;
 };
-inline constexpr RestColumn kRestColumns[4] = {{-190, 250}, {30, 150}, {170, 130}, {285, 100}};
+inline constexpr RestColumn kRestColumns[4] = {{-160, 216}, {30, 140}, {170, 120}, {285, 100}};
 inline constexpr engine::Vec2 kRestRowSize{680, 54};
 
 engine::Template MakeRestPanelTemplate();
