@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "heroes/recruit.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
 #include "shell/map_manager.h"
@@ -162,6 +163,7 @@ engine::GameObject* BuildMainScreen() {
   maps->attackPanel = content->FindChild("AttackPanel");
   maps->successPanel = content->FindChild("SuccessPanel");
   main->CorePanel = BuildPanel(*content, "CorePanel", false);
+  heroes::BuildRecruitScreen(*main->CorePanel);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
