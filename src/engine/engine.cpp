@@ -142,10 +142,12 @@ void Engine::Step() {
 void Engine::StartAndUpdate() {
   // Components made during this phase wait for the next frame; a snapshot of lifetimes keeps the
   // walk safe while handlers destroy objects.
-  // Started components without an Update of their own have nothing to do here.
+  // Started components without an Update of their own have nothing to do here, and neither have
+  // components that never woke (those of panels never shown): one woken by a Start in this pass
+  // starts on the next frame.
   std::vector<std::pair<Component*, Lifetime>> snapshot;
   for (auto* c : all_)
-    if (!c->started_ || c->hasUpdate_) snapshot.emplace_back(c, c->alive_);
+    if ((!c->started_ && c->awoken_) || c->hasUpdate_) snapshot.emplace_back(c, c->alive_);
   for (auto& [c, alive] : snapshot) {
     if (!*alive || !c->awoken_ || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;

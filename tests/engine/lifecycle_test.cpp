@@ -110,6 +110,29 @@ TEST_F(EngineTest, ActivationIsSynchronousAndInactiveObjectsGetNoUpdate) {
   EXPECT_EQ(calls, (std::vector<std::string>{"p.OnEnable"})) << "Awake runs only once";
 }
 
+// Shows a hidden panel when it starts.
+class Opener : public Component {
+ public:
+  Ref<GameObject> panel;
+  void Start() override {
+    if (journal) journal->push_back("opener.Start");
+    panel->SetActive(true);
+  }
+};
+
+TEST_F(EngineTest, APanelShownByAStartStartsOnTheNextFrame) {
+  GameObject* opener = GameObject::Create("Opener");
+  GameObject* panel = GameObject::Create("Panel");
+  panel->SetActive(false);
+  panel->AddComponent<Probe>("p");
+  opener->AddComponent<Opener>()->panel = panel;
+  Engine::Get().Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"opener.Start", "p.Awake", "p.OnEnable"}));
+  calls.clear();
+  Engine::Get().Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Start", "p.Update"}));
+}
+
 TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReportIt) {
   GameObject* victim = GameObject::Create("Victim");
   auto* probe = victim->AddComponent<Probe>("v");
