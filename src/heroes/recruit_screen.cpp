@@ -104,7 +104,7 @@ void BuildRecruitScreen(GameObject& corePanel) {
   GameObject* start = layout::Box(corePanel, "startPanel", {680, 130}, {0, top - 90 - gridHeight - 160});
   layout::Fill(start, Color{0.98f, 0.93f, 0.75f, 1});
   layout::Label(*start, "Text", {640, 110}, {}, 24, ui::TextAnchor::MiddleCenter, layout::kDark)->text =
-      "欢迎来到江湖! 你还没有英雄.\n点击上方的英雄 , 用招募值招募你的第一位英雄吧!";
+      "欢迎来到江湖!\n点击上方的英雄 , 用招募值招募英雄 , 组成你的队伍吧!";
   layout::AddButton(*start)->onClick.AddPersistentListener([s = Ref<GameObject>(start)] {
     if (s) s->SetActive(false);
   });
