@@ -90,8 +90,13 @@ std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* object) {
 }
 
 void Engine::Unregister(Component* c) {
-  auto it = std::find(all_.begin(), all_.end(), c);
-  if (it != all_.end()) all_.erase(it);
+  if (auto it = std::find(all_.begin(), all_.end(), c); it != all_.end()) all_.erase(it);
+  if (auto it = std::find(frameList_.begin(), frameList_.end(), c); it != frameList_.end()) frameList_.erase(it);
+  if (c->inRoutineOwners_) {
+    if (auto it = std::find(routineOwners_.begin(), routineOwners_.end(), c); it != routineOwners_.end())
+      routineOwners_.erase(it);
+    c->inRoutineOwners_ = false;
+  }
 }
 
 std::vector<GameObject*> Engine::roots() const {
@@ -142,12 +147,17 @@ void Engine::Step() {
 void Engine::StartAndUpdate() {
   // Components made during this phase wait for the next frame; a snapshot of lifetimes keeps the
   // walk safe while handlers destroy objects.
-  // Started components without an Update of their own have nothing to do here, and neither have
-  // components that never woke (those of panels never shown): one woken by a Start in this pass
-  // starts on the next frame.
+  // Started components without an Update of their own have nothing to do here (they leave the
+  // frame list for good), and neither have components that never woke (those of panels never
+  // shown): one woken by a Start in this pass starts on the next frame.
   std::vector<std::pair<Component*, Lifetime>> snapshot;
-  for (auto* c : all_)
+  std::size_t kept = 0;
+  for (Component* c : frameList_) {
+    if (c->started_ && !c->hasUpdate_) continue;
+    frameList_[kept++] = c;
     if ((!c->started_ && c->awoken_) || c->hasUpdate_) snapshot.emplace_back(c, c->alive_);
+  }
+  frameList_.resize(kept);
   for (auto& [c, alive] : snapshot) {
     if (!*alive || !c->awoken_ || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
@@ -160,14 +170,38 @@ void Engine::StartAndUpdate() {
 }
 
 void Engine::AdvanceRoutines() {
+  // Only the components that hold routines or delayed calls, in creation order; one left with
+  // nothing to run leaves the list until it starts another.
   std::vector<std::pair<Component*, Lifetime>> snapshot;
-  snapshot.reserve(all_.size());
-  for (auto* c : all_)
-    if (c->routines_.Count() > 0 || c->routines_.HasDelayedCalls()) snapshot.emplace_back(c, c->alive_);
+  std::size_t kept = 0;
+  for (Component* c : routineOwners_) {
+    if (c->routines_.Count() == 0 && !c->routines_.HasDelayedCalls()) {
+      c->inRoutineOwners_ = false;
+      continue;
+    }
+    routineOwners_[kept++] = c;
+    snapshot.emplace_back(c, c->alive_);
+  }
+  routineOwners_.resize(kept);
   for (auto& [c, alive] : snapshot) {
     if (!*alive) continue;
     c->routines_.Advance(frame_, alive, c->isActiveAndEnabled());
   }
+}
+
+void Engine::Register(Component* c) {
+  c->serial_ = ++nextSerial_;
+  all_.push_back(c);
+  frameList_.push_back(c);
+  if (c->routines_.Count() > 0 || c->routines_.HasDelayedCalls()) NoteRoutines(c);
+}
+
+void Engine::NoteRoutines(Component* c) {
+  if (c->inRoutineOwners_ || c->serial_ == 0) return;
+  const auto at = std::upper_bound(routineOwners_.begin(), routineOwners_.end(), c->serial_,
+                                   [](std::uint64_t serial, const Component* o) { return serial < o->serial_; });
+  routineOwners_.insert(at, c);
+  c->inRoutineOwners_ = true;
 }
 
 void Engine::MarkDestroy(GameObject* o) {

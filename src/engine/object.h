@@ -93,6 +93,9 @@ class Component {
   bool started_ = false;
   bool hasUpdate_ = true;
   bool enabledCalled_ = false;
+  bool inRoutineOwners_ = false;
+  // Creation order among the engine's components (0 until attached).
+  std::uint64_t serial_ = 0;
   RoutineRunner routines_;
 };
 

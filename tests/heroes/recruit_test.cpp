@@ -115,7 +115,9 @@ TEST_F(RecruitTest, EachHeroComesAtLevelOneWithItsSignatureSkillAndStartingPiece
     EXPECT_EQ(hero.mrExp, 0);
     EXPECT_EQ(hero.mrNextExp, state::DataManager::GetInstance().AFM001(1));
     for (const auto& [value, amount] : c.signature) EXPECT_EQ(hero.mrSignAttr.*value, amount);
-    if (c.button == 5) EXPECT_EQ(hero.mrSignAttr.enemyMS, 130);
+    if (c.button == 5) {
+      EXPECT_EQ(hero.mrSignAttr.enemyMS, 130);
+    }
     EXPECT_EQ(*hero.skillstr, std::vector<std::string>{c.skill});
     ASSERT_EQ(hero.skills.size(), 1u);
     EXPECT_EQ(hero.skills[0].seLevel, 1);

@@ -90,7 +90,9 @@ TEST_F(MapScreenTest, TheNodesComeFromTheMapFileAndTakeTheIdsOfTheTier) {
     SCOPED_TRACE("tier " + std::to_string(c.tier) + " place " + std::to_string(c.place));
     ASSERT_TRUE(Tier(c.tier));
     const int area = c.place <= 8 ? 1 : c.place <= 16 ? 2 : c.place <= 24 ? 3 : c.place <= 32 ? 4 : 5;
-    if (area > 1) ASSERT_TRUE(Area(area));
+    if (area > 1) {
+      ASSERT_TRUE(Area(area));
+    }
     EXPECT_EQ(Node(c.place).mapID, c.mapId);
     ASSERT_TRUE(engine::testing::Click(NodePath(c.place)));
     ASSERT_TRUE(BattleRuns());
@@ -196,9 +198,13 @@ TEST_F(MapScreenTest, TheTapOrderOfAMapNode) {
     engine::Engine::Get().Step();
     EXPECT_EQ(BattleRuns(), c.starts);
     for (const std::string& text : c.says) EXPECT_TRUE(Says(text)) << text;
-    if (c.says.empty()) EXPECT_TRUE(engine::testing::WindowsUnder("BGMain").empty());
+    if (c.says.empty()) {
+      EXPECT_TRUE(engine::testing::WindowsUnder("BGMain").empty());
+    }
     EXPECT_EQ(PubData::autoAttack, c.stamina) << "a failed stamina check turns auto battle off";
-    if (c.place == 2) EXPECT_EQ(PubData::isFired, c.fired && !c.stamina);
+    if (c.place == 2) {
+      EXPECT_EQ(PubData::isFired, c.fired && !c.stamina);
+    }
   }
 }
 
