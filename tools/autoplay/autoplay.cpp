@@ -80,6 +80,11 @@ class Player {
  private:
   // ---- Taps, as the mouse makes them ----
   bool Tap(GameObject* o, std::string_view what);
+  bool Reachable(GameObject* o) const;
+  static bool ToastShown() {
+    const GameObject* toast = engine::testing::FindPath("MainCanvas/BGMain/Message(Clone)");
+    return toast && !toast->destroyPending();
+  }
   bool Tap(const std::string& path) { return Tap(engine::testing::FindPath(path), path); }
   void Step();
 
@@ -88,6 +93,7 @@ class Player {
   void Recruit();
   void Equip();
   void PutOn(const state::RolePtr& hero, const std::string& key, const state::ItemPtr& item);
+  void Sell(const std::vector<state::ItemPtr>& items);
   int Target() const;
   void Launch(int map);
   void OnResult();
@@ -144,18 +150,25 @@ std::string Player::Setup(const fs::path& work) {
   return "";
 }
 
+bool Player::Reachable(GameObject* o) const {
+  if (!o || !o->activeInHierarchy() || o->destroyPending()) return false;
+  engine::ui::LayoutAllGrids();
+  engine::ui::UpdateAllScrollRects();
+  return engine::testing::OnScreen(o) && Within(engine::ui::EventSystem::Raycast(engine::testing::Centre(o)), o);
+}
+
 bool Player::Tap(GameObject* o, std::string_view what) {
   if (!o || !o->activeInHierarchy() || o->destroyPending()) {
     Stop("no " + std::string(what) + " to tap");
     return false;
   }
-  engine::ui::LayoutAllGrids();
-  engine::ui::UpdateAllScrollRects();
-  const engine::Vec2 at = engine::testing::Centre(o);
-  if (!engine::testing::OnScreen(o) || !Within(engine::ui::EventSystem::Raycast(at), o)) {
+  // A toast passing over the spot goes by first.
+  for (int f = 0; f < 150 && !Reachable(o) && ToastShown(); ++f) Step();
+  if (!Reachable(o)) {
     Stop(std::string(what) + " is covered or off screen");
     return false;
   }
+  const engine::Vec2 at = engine::testing::Centre(o);
   engine::ui::EventSystem::PointerDown(at);
   engine::ui::EventSystem::PointerUp(at);
   Step();
@@ -204,6 +217,11 @@ void Player::CloseWindows() {
     for (GameObject* w : layer->children())
       if (w->activeSelf() && !w->destroyPending()) open = w;
     if (!open) return;
+    // A toast flies off by itself within two seconds; it is tapped only while it can be.
+    if (open->name == "Message(Clone)" && !Reachable(open)) {
+      for (int f = 0; f < 50 && !open->destroyPending(); ++f) Step();
+      continue;
+    }
     // A question is answered no (the chat-group invitation); anything else closes on a tap.
     GameObject* cancel = open->FindChild("BG/CancelBtn");
     Tap(cancel ? cancel : open, open->name);
@@ -228,9 +246,22 @@ void Player::Recruit() {
   if (atHub) Tap("mapBtn");
 }
 
+void Player::Sell(const std::vector<state::ItemPtr>& items) {
+  // As the hero screen's sell mode: mark, total, take out, pay; nothing while the gold would pass
+  // its cap.
+  for (const state::ItemPtr& item : items) item->itemSeled = 1;
+  const std::int64_t sale = PubData::CalcCurrSelEquipedSale();
+  if (sale > PubData::maxGlod - PubData::playerEntity->glod) {
+    for (const state::ItemPtr& item : items) item->itemSeled = 0;
+    return;
+  }
+  PubData::ClearCurrSelEquipedSale();
+  PubData::GlodAdd(sale);
+}
+
 void Player::PutOn(const state::RolePtr& hero, const std::string& key, const state::ItemPtr& item) {
   // As the hero screen's equip button: out of the bag, into the slot; the replaced piece goes back
-  // to the bag, where this player sells it at once.
+  // to the bag, where this player sells it.
   PubData::currSelMREntity = hero;
   auto& bag = PubData::EBag->bagContent;
   bag.erase(key);
@@ -238,26 +269,29 @@ void Player::PutOn(const state::RolePtr& hero, const std::string& key, const sta
   if (worn) {
     PubData::EquipUnActi(worn);
     bag.insert_or_assign(PubData::GetItemKey(*worn), worn);
-    worn->itemSeled = 1;
-    const std::int64_t sale = PubData::CalcCurrSelEquipedSale();
-    PubData::ClearCurrSelEquipedSale();
-    PubData::GlodAdd(sale);
   }
   PubData::EquipActi(item);
   PubData::RoleEquipChangeCalc(*hero);
+  if (worn) Sell({worn});
   PubData::SavePlayerData();
 }
 
 void Player::Equip() {
   const auto& roles = PubData::playerEntity->roles;
   const std::size_t team = std::min<std::size_t>(roles.size(), 4);
+  // Pets are sold, never worn: a pet takes a fifth of its hero's experience, and experience is
+  // what moves this player from map to map.
+  std::vector<state::ItemPtr> pets;
+  for (const auto& [key, item] : PubData::EBag->bagContent)
+    if (item && item->equipItem && item->equipItem->itemEquipType == 9) pets.push_back(item);
+  if (!pets.empty()) Sell(pets);
   for (bool changed = true; changed;) {
     changed = false;
     const auto bag = PubData::EBag->bagContent;
     for (const auto& [key, item] : bag) {
       if (!item || item->itemType != 1 || !item->equipItem) continue;
       const int slot = item->equipItem->itemEquipType;
-      if (slot < 1 || slot > 9) continue;
+      if (slot < 1 || slot > 8) continue;
       state::RolePtr best;
       float bestGain = 0;
       for (std::size_t i = 0; i < team; ++i) {
@@ -279,6 +313,22 @@ void Player::Equip() {
       break;
     }
   }
+  // What every hero of the team may wear and none would gain by goes too: the bag stays free for
+  // the drops to come.
+  std::vector<state::ItemPtr> useless;
+  for (const auto& [key, item] : PubData::EBag->bagContent) {
+    if (!item || item->itemType != 1 || !item->equipItem) continue;
+    const int slot = item->equipItem->itemEquipType;
+    if (slot < 1 || slot > 8) continue;
+    bool keep = false;
+    for (std::size_t i = 0; i < team && !keep; ++i) {
+      const state::ItemPtr worn = PubData::GetRoleEquipingItemByType(slot, roles[i]->roleEquiping);
+      keep = roles[i]->mrLevel < item->itemEquipLevel || !worn ||
+             item->equipItem->itemEquipPCount > worn->equipItem->itemEquipPCount;
+    }
+    if (!keep) useless.push_back(item);
+  }
+  if (!useless.empty()) Sell(useless);
 }
 
 int Player::Target() const {
