@@ -15,8 +15,11 @@
 #include "heroes/recruit.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
+#include "economy/off_line.h"
+#include "economy/reward_week_screen.h"
 #include "shell/map_manager.h"
 #include "shell/powers.h"
+#include "shell/sys_panel_screen.h"
 #include "shell/title_panel.h"
 #include "state/pub_data.h"
 #include "state/red_point_manager.h"
@@ -151,6 +154,7 @@ engine::GameObject* BuildMainScreen() {
 
   GameObject* content = layout::Box(*canvas, "Content", {kWidth, kContentHeight}, {0, kContentCentreY});
   main->MaiPanel = BuildPanel(*content, "MaiPanel", true);
+  economy::BuildRewardWeekLoop(main->MaiPanel.get());
   main->MapPanel = BuildPanel(*content, "MapPanel", false);
   MapManager* maps = BuildMapScreen(*main->MapPanel);
   // The battle goes here: above the map panel, so a battle shows in front of the map, and under the
@@ -166,6 +170,7 @@ engine::GameObject* BuildMainScreen() {
   heroes::BuildRecruitScreen(*main->CorePanel);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
+  BuildSysPanel(main->SysSetPanel.get(), content->FindChild("AttackPanel"));
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
@@ -177,6 +182,7 @@ engine::GameObject* BuildMainScreen() {
   state::AttachWindows(*service, *host);
   state::AttachRewardWindows(*service);
   AttachWidgetTemplates(*service);
+  economy::AttachOffLineTemplates(*service);
 
   auto* dots = GameObject::Create("RedPointManager")->AddComponent<state::RedPointManager>();
   const auto bind = [tabs](const char* button, const char* image, const char* count, Ref<ui::Image>& img,

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "state/data_manager.h"
 #include "state/pub_attr.h"
+#include "state/pub_backup.h"
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
 #include "state/pub_bonus.h"
@@ -26,6 +27,8 @@
 #include "state/pub_fetter.h"
 #include "state/pub_forms.h"
 #include "state/pub_level.h"
+#include "state/pub_offline.h"
+#include "state/pub_reward.h"
 #include "state/pub_skill.h"
 #include "state/pub_smithy.h"
 #include "state/records_attr.h"
@@ -59,6 +62,9 @@ class PubData : public engine::Component,
                 public PubBag,
                 public PubChest,
                 public PubEnemy,
+                public PubReward,
+                public PubOffline,
+                public PubBackup,
                 public PubDrop,
                 public PubBonus {
  public:
@@ -66,6 +72,8 @@ class PubData : public engine::Component,
   // enemies' hero mirror (enemies): both overloads are called as PubData's.
   using PubLevel::GetActiRoleMaxLevel;
   using PubEnemy::GetActiRoleMaxLevel;
+  // The online-reward claim AFM002() and the two-layer form AFM002(a, b) share a name.
+  using PubReward::AFM002;
   // The drops and the map unlock share their names with the two-layer forms below.
   using PubDrop::AFM003;
   using PubDrop::AFM004;
@@ -353,6 +361,10 @@ class PubData : public engine::Component,
   static void AutoGridLayoutSize(engine::ui::GridLayout* grid);
   // Destroys every child of the container (at the frame's end).
   static void ClearItem(engine::GameObject* container);
+  // The offline panel under "BGMain", and one of its hero rows under `container` (defined with the
+  // panel, in the economy library).
+  static void CreateOffLine();
+  static void CreateOffLineExp(engine::GameObject* container, const std::string& heroNo, std::int64_t exp);
   // ---- End of pop-up factories and window templates ----
 };
 
