@@ -100,6 +100,8 @@ class Engine {
   void Unregister(Component* c);
   // A component that now holds a routine or a delayed call joins the routine pass.
   void NoteRoutines(Component* c);
+  // A component that has just woken joins the frame pass.
+  void NoteAwake(Component* c);
   void MarkDestroy(GameObject* o);
   void MarkDestroy(Component* c);
   void FlushDestroys();

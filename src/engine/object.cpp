@@ -91,6 +91,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Engine::Get().Register(raw);
   if (!Engine::Get().AwakeSuspended() && activeInHierarchy()) {
     raw->awoken_ = true;
+    Engine::Get().NoteAwake(raw);
     raw->Awake();
     if (*raw->alive_ && raw->enabled && activeInHierarchy()) {
       raw->enabledCalled_ = true;
@@ -129,6 +130,7 @@ void GameObject::Activate() {
     Component* c = components_[i].get();
     if (!c->awoken_) {
       c->awoken_ = true;
+      Engine::Get().NoteAwake(c);
       c->Awake();
     }
     if (!activeInHierarchy()) return;

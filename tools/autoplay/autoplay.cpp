@@ -122,7 +122,14 @@ std::string Player::Setup(const fs::path& work) {
   PubData::ResetStatics();
   state::FileUtils::ResetForTests();
   engine::Log::SetSinks({[this](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Error && result_.errors.size() < 100) result_.errors.emplace_back(line);
+    if (level != engine::LogLevel::Error) return;
+    // The play-through runs without the game server: the autosave's summary upload has nowhere
+    // to go, which the game rightly logs; it is counted, not reported as a fault.
+    if (line.starts_with("AutoSaveData: the summary was not uploaded")) {
+      ++result_.uploadsWithoutServer;
+      return;
+    }
+    if (result_.errors.size() < 100) result_.errors.emplace_back(line);
   }});
 
   platform::DataFolder::Set(work / "data");

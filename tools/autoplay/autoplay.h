@@ -47,6 +47,8 @@ struct Result {
   std::string stopped;
   // Error lines the game logged.
   std::vector<std::string> errors;
+  // Autosaves whose summary upload found no game server (the run has none).
+  int uploadsWithoutServer = 0;
 };
 
 // The player's heroes in recruiting order (recruit buttons 1 to 6): the warrior first, whose level
