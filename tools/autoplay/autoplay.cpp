@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string_view>
 
 #include "battle/main_attack.h"
@@ -386,7 +388,13 @@ void Player::Play() {
 Result Run(const Options& options) {
   Result result;
   const bool ownFolder = options.workDir.empty();
-  const fs::path work = ownFolder ? MakeWorkFolder() : options.workDir;
+  fs::path work = options.workDir;
+  try {
+    if (ownFolder) work = MakeWorkFolder();
+  } catch (const std::exception& e) {
+    result.stopped = e.what();
+    return result;
+  }
   {
     Player player(options, result);
     if (std::string error = player.Setup(work); !error.empty()) result.stopped = error;

@@ -17,8 +17,8 @@ struct Options {
   // Stop once this many maps of the first tier are cleared (1 to 39).
   int maps = 39;
   // Give up when one map takes more battles than this, or the run more game hours.
-  int maxBattlesPerMap = 3000;
-  double maxGameHours = 2000;
+  int maxBattlesPerMap = 20000;
+  double maxGameHours = 1000;
   // The definition sources (data/).
   std::filesystem::path dataDir;
   // Where the save lives during the run; a fresh temporary folder when empty (removed afterwards).
