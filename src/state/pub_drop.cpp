@@ -9,7 +9,7 @@
 namespace state {
 namespace {
 
-constexpr std::int32_t kElite = 8;
+// Drop ranks: 8 an elite, 9 a boss; every roll tells them apart by the boss.
 constexpr std::int32_t kBoss = 9;
 
 // Weight of the drop outcome 2 against "nothing" (outcome 1).
