@@ -146,10 +146,11 @@ void AttackSuccess::Open() {
 
 void AttackSuccess::Grant(BattleRewards& rewards) {
   const auto& player = PubData::playerEntity;
-  if (PubData::attackType == 6) {
-    if (getSkyResHook) getSkyResHook();
-    if (player) player->meMaxSkyLevel += 1;
-    if (createSkyEntityHook) createSkyEntityHook();
+  if (PubData::attackType == 6 && player) {
+    // The won floor's reward is claimed before the bonuses multiply this battle's rewards.
+    PubData::GetSkyRes();
+    player->meMaxSkyLevel += 1;
+    PubData::CreateSkyEntity();
   }
   const std::int32_t tier = PubData::enemysLevel;
   const float skyGem = player ? player->skyGem : 0, skyGlod = player ? player->skyGlod : 0;

@@ -63,11 +63,6 @@ class AttackSuccess : public engine::Component {
   // The range [low, high) the reward factor is drawn from for team rebirth level r.
   static std::pair<std::int32_t, std::int32_t> RewardFactorRange(std::int32_t r);
 
-  // ---- Seams of the ladder (not installed: a won floor only counts its level) ----
-  // PubData.GetSkyRes (the floor's reward claim) and PubData.CreateSkyEntity (the next floor).
-  static inline std::function<void()> getSkyResHook;
-  static inline std::function<void()> createSkyEntityHook;
-
  private:
   void Open();
   void Grant(BattleRewards& rewards);

@@ -68,8 +68,6 @@ class ResultTest : public testing::BattleScene {
     state::DataManager::GetInstance().showUpLevelWin = nullptr;
   }
   void TearDown() override {
-    AttackSuccess::getSkyResHook = nullptr;
-    AttackSuccess::createSkyEntityHook = nullptr;
     BattleScene::TearDown();
   }
 
@@ -186,9 +184,7 @@ TEST_F(ResultTest, TheTierAndTheLadderBonusesMultiplyEveryMode) {
     Player().skyGlod = c.skyGlod;
     Player().skyGem = c.skyGem;
     Player().skyExp = c.skyExp;
-    int claims = 0, floors = 0;
-    AttackSuccess::getSkyResHook = [&] { ++claims; };
-    AttackSuccess::createSkyEntityHook = [&] { ++floors; };
+    const std::int32_t floorBefore = Player().skyEntity.lev;
     testing::ScriptedRolls draws({20});
     Open(true, {Enemy(20)});
     EXPECT_EQ(Shown("glodTxt"), std::to_string(c.glod));
@@ -197,10 +193,26 @@ TEST_F(ResultTest, TheTierAndTheLadderBonusesMultiplyEveryMode) {
     EXPECT_EQ(Player().glod, c.glod);
     EXPECT_EQ(Player().gem, c.gem);
     const int ladder = c.mode == 6 ? 1 : 0;
-    EXPECT_EQ(claims, ladder);
-    EXPECT_EQ(floors, ladder);
     EXPECT_EQ(Player().meMaxSkyLevel, ladder);
+    // A won floor makes the record of the next one; other modes leave the floor alone.
+    EXPECT_EQ(Player().skyEntity.lev, c.mode == 6 ? 1 : floorBefore);
   }
+}
+
+TEST_F(ResultTest, AWonFloorClaimsItsRewardBeforeTheBonusesMultiply) {
+  Scene({20, 1, 1, 1});
+  PubData::attackType = 6;
+  PubData::currMaxEnemyLevel = 999;
+  Player().meMaxSkyLevel = 10;
+  Player().skyEntity.lev = 10;
+  Player().skyEntity.res = "exp_5%";
+  testing::ScriptedRolls draws({20});
+  Open(true, {Enemy(20)});
+  EXPECT_FLOAT_EQ(Player().skyExp, 0.05f);
+  // 3000 at level 20, times 1.05 in single precision (1.0499999...), truncated.
+  EXPECT_EQ(Shown("expTxt"), "3149");
+  EXPECT_EQ(Player().meMaxSkyLevel, 11);
+  EXPECT_EQ(Player().skyEntity.lev, 11);
 }
 
 TEST_F(ResultTest, ExperienceIsSharedEquallyAndAWornPetTakesAFifth) {
