@@ -7,6 +7,7 @@
 
 #include "battle/attack_utils.h"
 #include "battle/main_attack.h"
+#include "battle/pk_attack_success.h"
 #include "engine/countdown.h"
 #include "engine/log.h"
 #include "shell/rest_panel.h"
@@ -48,20 +49,6 @@ void ShowImage(const engine::Ref<engine::ui::Image>& image, bool shown) {
 }
 
 }  // namespace
-
-std::optional<std::size_t> BestDamageDealer(const Tallies& tallies) {
-  std::optional<std::size_t> best;
-  float most = 0;
-  std::size_t i = 0;
-  for (const auto& [key, tally] : tallies) {
-    if (tally.attack > most) {
-      most = tally.attack;
-      best = i;
-    }
-    ++i;
-  }
-  return best;
-}
 
 std::pair<std::int32_t, std::int32_t> AttackSuccess::RewardFactorRange(std::int32_t r) {
   if (r <= 49) return {15, 45};
@@ -236,7 +223,8 @@ void AttackSuccess::ClearRest() {
 
 void AttackSuccess::InitAttackRest(const Tallies& tallies) {
   if (!content || !restPanel) return;
-  const std::optional<std::size_t> best = BestDamageDealer(tallies);
+  // The same best damage dealer as the arena's result marks.
+  const std::string best = MvpKey(tallies);
   std::size_t i = 0;
   for (const auto& [key, tally] : tallies) {
     if (i == 8) break;
@@ -249,7 +237,7 @@ void AttackSuccess::InitAttackRest(const Tallies& tallies) {
     }
     panel->rname = tally.mrName.value_or("");
     if (panel->rname.find("(我方)") != std::string::npos && panel->nameTxt) panel->nameTxt->color = engine::Color{0, 0, 0, 1};
-    panel->isMvp = best == i;
+    panel->isMvp = !best.empty() && key == best;
     panel->rehp = NoDecimals(tally.rehp);
     panel->attack = NoDecimals(tally.attack);
     panel->hit = NoDecimals(tally.hit);

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +29,6 @@ struct BattleRewards {
   std::string dropEnemy;
   std::int32_t dropRank = 0;
 };
-
-// The best damage dealer: the position in table order of the first entry holding the largest damage
-// dealt, when that is above 0. Both result panels mark it.
-std::optional<std::size_t> BestDamageDealer(const Tallies& tallies);
 
 class AttackSuccess : public engine::Component {
  public:

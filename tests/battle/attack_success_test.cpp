@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/attack_success.h"
+#include "battle/pk_attack_success.h"
 #include "battle_fixture.h"
 #include "engine/testing/testing.h"
 #include "shell/rest_panel.h"
@@ -386,9 +387,9 @@ TEST_F(ResultTest, NoRowIsTheBestWhenNobodyDealtDamage) {
   Tallies t;
   t.insert_or_assign("a", Tally("a", 0, 5));
   t.insert_or_assign("b", Tally("b", 0, 7));
-  EXPECT_EQ(BestDamageDealer(t), std::nullopt);
+  EXPECT_EQ(MvpKey(t), "");
   t.insert_or_assign("c", Tally("c", 0.5f, 0));
-  EXPECT_EQ(BestDamageDealer(t), 2u);
+  EXPECT_EQ(MvpKey(t), "c");
 }
 
 TEST_F(ResultTest, AutoBattleStartsTheSameBattleAgainAfterThreeSecondsWhileTheDayAllows) {
