@@ -7,6 +7,7 @@
 #include "engine/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "heroes/recruit.h"
 #include "shell/event_trigger_listener.h"
 #include "shell/rect_guidance.h"
 #include "state/windows/up_level_win.h"
@@ -34,6 +35,9 @@ void GuideManagers::Awake() {
   state::UpLevelWin::addHelp3 = [] {
     if (pd) pd->AddHelp3();
   };
+  heroes::GetRole::addHelp2Hook = [] {
+    if (pd) pd->AddHelp2();
+  };
 }
 
 void GuideManagers::OnDestroy() {
@@ -41,6 +45,7 @@ void GuideManagers::OnDestroy() {
   Unhook();
   pd = nullptr;
   state::UpLevelWin::addHelp3 = nullptr;
+  heroes::GetRole::addHelp2Hook = nullptr;
 }
 
 void GuideManagers::AddHelp1() { Restart({addFZBtn.get()}); }
