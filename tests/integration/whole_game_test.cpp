@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/testing/testing.h"
+#include "render/window.h"
+#include "shell/guide_managers.h"
+#include "shell/story_scene.h"
 #include "state/data_manager.h"
 #include "state/records_player.h"
 
@@ -17,6 +23,7 @@
 namespace integration {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::testing::Click;
 using engine::testing::FindPath;
 using engine::testing::RunFrames;
@@ -180,6 +187,173 @@ TEST_F(WholeGameTest, EveryWindowOpensShowsItsTextsAndClosesCleanly) {
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     log_.clear();
   }
+}
+
+
+// ---- A new player's first ten minutes, in the window ----
+
+// Plays in a real window without frame pacing: the window is drawn once a game second, on every
+// tap and for every picture; the screens are kept as pictures in the test's output folder.
+class FirstRun {
+ public:
+  FirstRun(render::Window& window, fs::path folder) : window_(window), folder_(std::move(folder)) {}
+
+  void Frame() {
+    ASSERT_TRUE(window_.PumpEvents());
+    engine::Engine::Get().Step();
+    if (engine::Time::frameCount() % 50 == 0) window_.Draw();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  ::testing::AssertionResult Tap(engine::GameObject* o) {
+    ::testing::AssertionResult tap = Click(o);
+    window_.Draw();
+    return tap;
+  }
+  ::testing::AssertionResult Tap(const std::string& path) {
+    ::testing::AssertionResult tap = Click(path);
+    window_.Draw();
+    return tap;
+  }
+  void Shot(const std::string& name) {
+    const fs::path file = folder_ / (name + ".png");
+    window_.Draw();
+    auto saved = window_.SaveScreenshot(file);
+    EXPECT_FALSE(saved) << *saved;
+    shots.push_back(file);
+  }
+  static bool Shown(const std::string& path) {
+    engine::GameObject* o = FindPath(path);
+    return o && o->activeInHierarchy();
+  }
+  // Taps the topmost window away (rewards, level-ups, notices); false when none is open.
+  bool CloseTopWindow() {
+    engine::GameObject* layer = FindPath("MainCanvas/BGMain");
+    if (!layer) return false;
+    for (int i = layer->childCount() - 1; i >= 0; --i) {
+      engine::GameObject* w = layer->GetChild(i);
+      if (!w->activeInHierarchy()) continue;
+      // A question is answered no; anything else closes on a tap.
+      engine::GameObject* cancel = w->FindChild("BG/CancelBtn");
+      EXPECT_TRUE(Tap(cancel ? cancel : w)) << w->name;
+      return true;
+    }
+    return false;
+  }
+
+  std::vector<fs::path> shots;
+
+ private:
+  render::Window& window_;
+  fs::path folder_;
+};
+
+TEST_F(WholeGameTest, ANewPlayersFirstTenMinutesWithTheMouseInTheWindow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: the window test needs an X server (Xvfb)";
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  UseGameFolder("newcomer");
+  render::Window window;
+  auto why = window.Open("first run");
+  ASSERT_FALSE(why) << *why;
+  const fs::path pictures = fs::path(::testing::TempDir()) / "first_run";
+  fs::create_directories(pictures);
+  FirstRun run(window, pictures);
+  engine::Engine& e = engine::Engine::Get();
+
+  StartGame(0);
+  run.Frames(10);
+  run.Shot("01_title");
+  ASSERT_TRUE(run.Tap("Canvas/startBtn"));
+  for (int i = 0; i < 100 && e.activeSceneIndex() != 1; ++i) run.Frame();
+  ASSERT_EQ(e.activeSceneIndex(), 1);
+  run.Frames(40);
+  run.Shot("02_story");
+  for (int i = 0; i < 20000 && e.activeSceneIndex() == 1; ++i) {
+    auto* story = FindPath("Canvas")->GetComponent<shell::DlalogSystem>();
+    if (story->textFinished && FirstRun::Shown("Canvas/dpanel/dlalogPanel")) {
+      ASSERT_TRUE(run.Tap("Canvas/dpanel/dlalogPanel"));
+    } else {
+      run.Frame();
+    }
+  }
+  ASSERT_EQ(e.activeSceneIndex(), 2);
+  ASSERT_TRUE(RunUntilCallsEnd());
+  run.Shot("03_main_screen");
+  for (int i = 0; i < 20 && run.CloseTopWindow(); ++i) run.Frames(30);
+
+  // The first recruit, its window and the one-line dialogue.
+  ASSERT_TRUE(run.Tap("MainCanvas/TabBar/coreBtn"));
+  run.Shot("04_hub");
+  ASSERT_TRUE(run.Tap("MainCanvas/Content/CorePanel/AddRolePanel/GetRole1"));
+  run.Frames(2);
+  run.Shot("05_first_recruit");
+  ASSERT_TRUE(run.CloseTopWindow());
+  run.Frames(150);
+  run.Shot("06_dialogue");
+  ASSERT_TRUE(run.Tap("MainCanvas/dlalog1/BG/CloseBtn"));
+
+  // The recruit guidance: only the support hero can be tapped.
+  shell::GuideManagers& guide = *shell::GuideManagers::pd;
+  run.Frames(100);
+  run.Shot("07_recruit_guidance");
+  EXPECT_FALSE(Click("MainCanvas/Content/CorePanel/AddRolePanel/GetRole2"));
+  ASSERT_EQ(guide.hookedButton(), FindPath("MainCanvas/Content/CorePanel/AddRolePanel/GetRole4"));
+  ASSERT_TRUE(run.Tap("MainCanvas/Content/CorePanel/AddRolePanel/GetRole4"));
+  run.Frames(2);
+  ASSERT_TRUE(run.CloseTopWindow());
+  EXPECT_EQ(Player().roles.size(), 2u);
+
+  // The battle guidance: the attack offer (answered no), then the map.
+  run.Frames(100);
+  run.Shot("08_battle_guidance");
+  ASSERT_EQ(guide.hookedButton(), FindPath("MainCanvas/Content/CorePanel/ToolBar/AttackBuffBtn"));
+  ASSERT_TRUE(run.Tap("MainCanvas/Content/CorePanel/ToolBar/AttackBuffBtn"));
+  run.Frames(2);
+  ASSERT_TRUE(run.CloseTopWindow());
+  ASSERT_EQ(guide.hookedButton(), FindPath("MainCanvas/TabBar/mapBtn"));
+  ASSERT_TRUE(run.Tap("MainCanvas/TabBar/mapBtn"));
+  EXPECT_TRUE(guide.isFinish);
+  run.Shot("09_map");
+
+  // Battles on the first map, with auto battle on, for the rest of the ten minutes.
+  const std::string map1 = "MainCanvas/Content/MapPanel/p1/Map1";
+  ASSERT_TRUE(run.Tap(map1));
+  run.Frames(300);
+  run.Shot("10_battle");
+  bool heroGuidance = false, heroScreen = false;
+  int results = 0;
+  while (engine::Time::time() < 600) {
+    run.Frame();
+    if (run.CloseTopWindow()) continue;
+    if (guide.hookedButton() == FindPath("MainCanvas/TabBar/roleBtn") && !guide.isFinish) continue;
+    if (guide.hookedButton() == FindPath("MainCanvas/TabBar/roleBtn") && !heroGuidance) {
+      heroGuidance = true;
+      run.Frames(50);
+      run.Shot("11_hero_guidance");
+      ASSERT_TRUE(run.Tap("MainCanvas/TabBar/roleBtn"));
+      run.Frames(5);
+      run.Shot("12_hero_screen");
+      if (engine::GameObject* equip = FindPath("MainCanvas/Content/RolePanel/RolesPanel/toolPanel/oneKeyBtn")) {
+        EXPECT_TRUE(run.Tap(equip));
+        run.Frames(5);
+        run.Shot("13_equipped");
+        heroScreen = true;
+      }
+      ASSERT_TRUE(run.Tap("MainCanvas/TabBar/mapBtn"));
+      continue;
+    }
+    if (FirstRun::Shown("MainCanvas/Content/SuccessPanel")) {
+      if (++results == 1) run.Shot("14_result");
+      ASSERT_TRUE(run.Tap("MainCanvas/Content/SuccessPanel/ContinueBtn"));
+    }
+  }
+  run.Shot("15_after_ten_minutes");
+  EXPECT_GT(results, 0) << "no battle ended in ten minutes";
+  EXPECT_TRUE(heroGuidance) << "the two heroes never reached level 2";
+  std::cout << "pictures: " << pictures.string() << " (hero screen " << (heroScreen ? "" : "not ") << "built)\n";
+  for (const fs::path& shot : run.shots) EXPECT_GT(fs::file_size(shot), 2000u) << shot;
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
