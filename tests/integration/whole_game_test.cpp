@@ -259,9 +259,10 @@ TEST_F(WholeGameTest, ANewPlayersFirstTenMinutesWithTheMouseInTheWindow) {
   const fs::path pictures = fs::path(::testing::TempDir()) / "first_run";
   fs::create_directories(pictures);
   FirstRun run(window, pictures);
-  engine::Engine& e = engine::Engine::Get();
 
   StartGame(0);
+  // The engine of this run (StartGame makes a fresh one).
+  engine::Engine& e = engine::Engine::Get();
   run.Frames(10);
   run.Shot("01_title");
   ASSERT_TRUE(run.Tap("Canvas/startBtn"));
