@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "heroes/hero_screen.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
 #include "shell/powers.h"
@@ -145,6 +146,7 @@ engine::GameObject* BuildMainScreen() {
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
+  GameObject* roles = heroes::BuildRoleScreen(main->RolePanel.get(), *service);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
   main->ModifyPanel = BuildPanel(*content, "ModifyPanel", false);
@@ -166,6 +168,7 @@ engine::GameObject* BuildMainScreen() {
   bind("roleBtn", "rolesImg", "rolesNum", dots->rolesImg, dots->rolesNum);
   bind("modifyBtn", "modifyImg", "modifyNum", dots->modifyImg, dots->modifyNum);
   bind("coreBtn", "coresImg", "coresNum", dots->coresImg, dots->coresNum);
+  heroes::BindRoleBadges(*dots, roles);
   return canvas;
 }
 
