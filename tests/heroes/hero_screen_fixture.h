@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "engine/testing/testing.h"
+#include "heroes/item_tiles.h"
 #include "heroes/me_roles.h"
 #include "heroes/slot_codes.h"
 #include "shell/main_scene_fixture.h"
 #include "state/pub_data.h"
+#include "state/windows/message.h"
 
 namespace heroes {
 
@@ -86,6 +88,14 @@ class HeroScreenTest : public shell::MainSceneTest {
     ASSERT_TRUE(MeRoles::pd);
   }
 
+  // Starts the next row of a table of cases afresh: no scene, no save.
+  void NextCase() {
+    TearDown();
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    SetUp();
+  }
+
   static MeRoles& Screen() { return *MeRoles::pd; }
   static state::MeRoleEntity& RosterHero(std::size_t i) { return *Player().roles.at(i); }
   static std::vector<std::string> BagKeys() {
@@ -116,6 +126,15 @@ class HeroScreenTest : public shell::MainSceneTest {
   static std::vector<std::string> Windows() { return engine::testing::WindowsUnder("BGMain"); }
   // The text of the last toast, "" when none is on screen.
   static std::string Toast() { return engine::testing::ReadText("BGMain/Message(Clone)/ConTxt").value_or(""); }
+  // The colour level of the toast on screen (-99 when there is none or its colour is outside the table).
+  static int ToastLevel() {
+    engine::GameObject* toast = engine::testing::FindPath("BGMain/Message(Clone)");
+    if (!toast || !toast->GetComponent<state::Message>()) return -99;
+    const engine::Color32 c = toast->GetComponent<state::Message>()->c;
+    for (int level = -1; level <= 11; ++level)
+      if (state::PubData::GetColorByLevel(level, 255) == c) return level;
+    return -99;
+  }
   static std::string NoticeText() {
     return engine::testing::ReadText("BGMain/Notice(Clone)/BG/ContentTxt").value_or("");
   }
