@@ -151,6 +151,18 @@ void MeRoles::SelPoint(int n) {
   InitRoleInfo();
 }
 
+void MeRoles::FollowSelectedHero() {
+  const auto* roles = Roster();
+  if (!roles || !currMRE) return;
+  // With fewer than four heroes the bond check selects nobody again, and the place of the
+  // selection would no longer be the selected hero's.
+  for (std::size_t i = 0; i < roles->size(); ++i)
+    if ((*roles)[i] == currMRE) {
+      if (static_cast<int>(i) != currMREIndex) SelPoint(static_cast<int>(i) + 1);
+      return;
+    }
+}
+
 void MeRoles::Refresh() {
   InitBag();
   DestroyEquips();

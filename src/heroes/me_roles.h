@@ -100,6 +100,8 @@ class MeRoles : public engine::Component {
   void CalcCurrSelEquipedSale();
   // Bag view, worn items and sheet.
   void Refresh();
+  // After two heroes swapped places: the selected hero stays selected at its new place.
+  void FollowSelectedHero();
 
   // The rebirth's price for a hero with p rebirths.
   static std::int64_t RebirthGems(int p);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "heroes/me_roles.h"
 #include "state/pub_data.h"
 
 namespace heroes {
@@ -135,6 +136,7 @@ void OnDragRole::OnEndDrag(ui::PointerEventData& eventData) {
   if (!sameColumn) {
     PubData::Swap(index, other->index);
     std::swap(index, other->index);
+    if (MeRoles::pd) MeRoles::pd->FollowSelectedHero();
   }
   // The other head is lifted above the places for its move into the place this one left.
   other->go().SetParent(other->topOfUiT ? other->topOfUiT.get() : topOfUiT.get(), true);
