@@ -142,16 +142,17 @@ void Engine::Step() {
 void Engine::StartAndUpdate() {
   // Components made during this phase wait for the next frame; a snapshot of lifetimes keeps the
   // walk safe while handlers destroy objects.
+  // Started components without an Update of their own have nothing to do here.
   std::vector<std::pair<Component*, Lifetime>> snapshot;
-  snapshot.reserve(all_.size());
-  for (auto* c : all_) snapshot.emplace_back(c, c->alive_);
+  for (auto* c : all_)
+    if (!c->started_ || c->hasUpdate_) snapshot.emplace_back(c, c->alive_);
   for (auto& [c, alive] : snapshot) {
     if (!*alive || !c->awoken_ || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }
   for (auto& [c, alive] : snapshot) {
-    if (!*alive || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (!*alive || !c->started_ || !c->hasUpdate_ || !c->isActiveAndEnabled()) continue;
     c->Update();
   }
 }

@@ -91,6 +91,7 @@ class Component {
   Lifetime alive_ = std::make_shared<bool>(true);
   bool awoken_ = false;
   bool started_ = false;
+  bool hasUpdate_ = true;
   bool enabledCalled_ = false;
   RoutineRunner routines_;
 };
@@ -158,6 +159,8 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    // A type that inherits Component's empty Update never needs its per-frame call.
+    raw->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     Attach(std::move(owned));
     return raw;
   }

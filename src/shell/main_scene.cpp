@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "battle/attack_manager.h"
+#include "battle/attack_panel.h"
+#include "battle/battle_templates.h"
+#include "battle/fighter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -121,6 +125,15 @@ GameObject* BuildTabBar(GameObject& canvas, MainPanel* main) {
   return bar;
 }
 
+// The battle panel, the result panel and the manager that leaves a battle for the map (map
+// battles) or the activities hub (every other battle).
+void BuildAttackArea(GameObject& content, MainPanel& main) {
+  battle::BuildAttackPanel(&content);
+  auto* manager = content.FindChild("AttackManager")->GetComponent<battle::AttackManager>();
+  manager->mapPanel = main.MapPanel;
+  manager->mainPanel = main.CorePanel;
+}
+
 }  // namespace
 
 engine::GameObject* BuildMainScreen() {
@@ -138,10 +151,13 @@ engine::GameObject* BuildMainScreen() {
   GameObject* content = layout::Box(*canvas, "Content", {kWidth, kContentHeight}, {0, kContentCentreY});
   main->MaiPanel = BuildPanel(*content, "MaiPanel", true);
   main->MapPanel = BuildPanel(*content, "MapPanel", false);
-  // The battle panel goes here: above the map panel, so a battle shows in front of the map, and
-  // under the other tab panels, which cover it.
-  if (attackPanelBuilder)
-    if (GameObject* attack = attackPanelBuilder(content)) service->attackPanel = attack;
+  // The battle goes here: above the map panel, so a battle shows in front of the map, and under the
+  // other tab panels, which cover it.
+  battle::RegisterBattleTemplates();
+  battle::Fighter::createMRPowerHook = [](GameObject* container, int32_t power) {
+    PubData::CreateMRPower(container, power);
+  };
+  BuildAttackArea(*content, *main);
   main->CorePanel = BuildPanel(*content, "CorePanel", false);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);

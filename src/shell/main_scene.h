@@ -8,7 +8,7 @@
 //     Content                              720 x 1060 at y 10, between the two bars
 //       MaiPanel                           current when the main screen is shown
 //       MapPanel                           map selection (the battle shows in front of it)
-//       <the battle panel>                 see BuildMainScene
+//       AttackPanel SuccessPanel AttackManager  the battle (the map panel lies under it)
 //       CorePanel PkPanel SysSetPanel RolePanel BagsPanel ShopPanel ModifyPanel
 //     TabBar                               bottom 120 units: mapBtn coreBtn roleBtn bagsBtn modifyBtn
 //                                          shopBtn pkBtn sysBtn (badges rolesImg, modifyImg, coresImg)
@@ -21,8 +21,6 @@
 // BuildMainScene where that panel is made. Panels fill the content area.
 #pragma once
 
-#include <functional>
-
 #include "engine/object.h"
 
 namespace shell {
@@ -32,10 +30,6 @@ inline constexpr float kTitleBarHeight = 100;
 inline constexpr float kTabBarHeight = 120;
 inline constexpr float kContentHeight = 1280 - kTitleBarHeight - kTabBarHeight;  // 1060
 inline constexpr float kContentCentreY = (kTabBarHeight - kTitleBarHeight) / 2;  // 10
-
-// Builds the battle panel under the content area and returns it (hidden until a battle starts).
-// The battle installs it; without one the main scene has no battle panel.
-inline std::function<engine::GameObject*(engine::GameObject* content)> attackPanelBuilder;
 
 // The main screen: every object above but the start-up calls to the server; returns MainCanvas.
 engine::GameObject* BuildMainScreen();

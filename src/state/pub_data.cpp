@@ -122,7 +122,7 @@ void PubData::Awake() {
 
   // The tables, in this order, then every hero's total from an empty temporary layer.
   InitFetterDic();
-  // Seam: InitEnemyNames() (the enemy display names) goes here once the enemy rules exist.
+  InitEnemyNames();
   InitSkillPower();
   ClearRoleAttr();
   // The growth-table update opens the level-up window of every level gain through this hook.

@@ -19,6 +19,7 @@
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
 #include "state/pub_chest.h"
+#include "state/pub_enemy.h"
 #include "state/pub_equip.h"
 #include "state/pub_fetter.h"
 #include "state/pub_forms.h"
@@ -54,8 +55,14 @@ class PubData : public engine::Component,
                 public PubFetter,
                 public PubForms,
                 public PubBag,
-                public PubChest {
+                public PubChest,
+                public PubEnemy {
  public:
+  // GetActiRoleMaxLevel () is the team level (levels), GetActiRoleMaxLevel (definition) the limit
+  // enemies' hero mirror (enemies): both overloads are called as PubData's.
+  using PubLevel::GetActiRoleMaxLevel;
+  using PubEnemy::GetActiRoleMaxLevel;
+
   // ---- Service, files and key ----
   // Empty pointers / nullopt stand for "no value until a writer sets one".
   static inline PubData* pd = nullptr;

@@ -56,6 +56,27 @@ TEST_F(EngineTest, SceneLoadWakesEveryObjectBeforeAnyStart) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
 }
 
+// Start only; the frame loop skips it once it has started.
+class StartOnly : public Component {
+ public:
+  void Start() override { journal->push_back("plain.Start"); }
+};
+
+// Update inherited from its base: still updated every frame.
+class InheritedUpdate : public Probe {
+ public:
+  InheritedUpdate() : Probe("inherited") {}
+};
+
+TEST_F(EngineTest, ComponentsWithoutUpdateStillStartAndInheritedUpdatesRun) {
+  GameObject* o = GameObject::Create("O");
+  o->AddComponent<StartOnly>();
+  o->AddComponent<InheritedUpdate>();
+  calls.clear();
+  Engine::Get().RunFrames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"plain.Start", "inherited.Start", "inherited.Update", "inherited.Update"}));
+}
+
 TEST_F(EngineTest, InstantiateWakesAtOnceAndStartsBeforeFirstUpdate) {
   Template tmpl{"Window", [](GameObject& root) {
                   root.AddComponent<Probe>("w");

@@ -134,5 +134,25 @@ TEST_F(GridLayoutTest, LaysOutAgainOnlyWhenSomethingChanged) {
   EXPECT_FLOAT_EQ(b->localPosition.x, 10);
 }
 
+TEST_F(GridLayoutTest, TheFramePassLaysOutGridsMadeLaterAndForgetsDestroyedOnes) {
+  auto* first = GameObject::Create("First");
+  first->sizeDelta = {300, 100};
+  first->AddComponent<GridLayout>()->cellSize = {100, 100};
+  Engine::Get().Step();
+  GameObject::Destroy(first);
+  Engine::Get().Step();
+  auto* later = GameObject::Create("Later");
+  later->sizeDelta = {300, 100};
+  auto* grid = later->AddComponent<GridLayout>();
+  grid->cellSize = {100, 100};
+  grid->constraint = GridLayout::Constraint::FixedColumnCount;
+  grid->constraintCount = 3;
+  auto* a = GameObject::Create("A", later);
+  a->localPosition = {50, 50, 0};
+  Engine::Get().Step();
+  EXPECT_FLOAT_EQ(a->localPosition.x, -100);
+  EXPECT_FLOAT_EQ(a->localPosition.y, 0);
+}
+
 }  // namespace
 }  // namespace engine::ui

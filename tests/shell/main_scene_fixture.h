@@ -99,7 +99,6 @@ class MainSceneTest : public ::testing::Test {
     MainPanel::clearGGAttrHook = nullptr;
     MainPanel::clearGGAttr1Hook = nullptr;
     MainPanel::openingError.clear();
-    attackPanelBuilder = nullptr;
   }
 
   // Reads or creates the save, lets `shape` change the record as an earlier run would have left it

@@ -28,15 +28,6 @@ std::vector<std::string> ChildNames(const GameObject* o) {
   return names;
 }
 
-// What the battle's builder makes: a panel that fills the content area, hidden until a battle.
-GameObject* FakeAttackPanel(GameObject* content) {
-  GameObject* panel = GameObject::Create("AttackPanel", content);
-  panel->sizeDelta = content->sizeDelta;
-  panel->AddComponent<engine::ui::Image>();
-  panel->SetActive(false);
-  return panel;
-}
-
 TEST_F(MainSceneTest, TheBarsAndTheContentAreaShareTheCanvas) {
   Open();
   const auto rect = [](const char* path) { return engine::testing::FindPath(path)->WorldRect(); };
@@ -50,12 +41,12 @@ TEST_F(MainSceneTest, TheBarsAndTheContentAreaShareTheCanvas) {
 }
 
 TEST_F(MainSceneTest, TheBattlePanelLiesOverTheMapAndUnderTheOtherTabs) {
-  attackPanelBuilder = FakeAttackPanel;
   Open();
   GameObject* content = engine::testing::FindPath("MainCanvas/Content");
   EXPECT_EQ(ChildNames(content),
-            (std::vector<std::string>{"MaiPanel", "MapPanel", "AttackPanel", "CorePanel", "PkPanel", "SysSetPanel",
-                                      "RolePanel", "BagsPanel", "ShopPanel", "ModifyPanel"}));
+            (std::vector<std::string>{"MaiPanel", "MapPanel", "AttackPanel", "SuccessPanel", "AttackManager",
+                                      "CorePanel", "PkPanel", "SysSetPanel", "RolePanel", "BagsPanel", "ShopPanel",
+                                      "ModifyPanel"}));
   GameObject* attack = content->FindChild("AttackPanel");
   ASSERT_TRUE(PubData::pd);
   EXPECT_EQ(PubData::pd->attackPanel.get(), attack);
@@ -64,12 +55,6 @@ TEST_F(MainSceneTest, TheBattlePanelLiesOverTheMapAndUnderTheOtherTabs) {
   EXPECT_EQ(engine::ui::EventSystem::Raycast({0, 10}), attack) << "the battle is in front of the map";
   ASSERT_TRUE(engine::testing::Click("roleBtn"));
   EXPECT_EQ(engine::ui::EventSystem::Raycast({0, 10}), content->FindChild("RolePanel")) << "a tab covers the battle";
-}
-
-TEST_F(MainSceneTest, WithoutTheBattleThereIsNoBattlePanel) {
-  Open();
-  EXPECT_EQ(engine::testing::FindPath("MainCanvas/Content")->childCount(), 9);
-  EXPECT_FALSE(PubData::pd->attackPanel);
 }
 
 TEST_F(MainSceneTest, TheServiceHoldsTheWindowTemplatesOfTheScene) {

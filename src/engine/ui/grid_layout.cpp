@@ -9,8 +9,23 @@
 #include "engine/ui/event_system.h"
 
 namespace engine::ui {
+namespace {
 
-GridLayout::GridLayout() { InstallUiSystems(); }
+// The grids in creation order: the layout pass visits them every frame, so it must not search
+// every component of the scene for them.
+std::vector<GridLayout*>& Grids() {
+  static std::vector<GridLayout*> grids;
+  return grids;
+}
+
+}  // namespace
+
+GridLayout::GridLayout() {
+  InstallUiSystems();
+  Grids().push_back(this);
+}
+
+GridLayout::~GridLayout() { std::erase(Grids(), this); }
 
 std::vector<GameObject*> GridLayout::rectChildren() const {
   std::vector<GameObject*> out;
@@ -102,7 +117,8 @@ void GridLayout::LayoutNow() {
 }
 
 void LayoutAllGrids() {
-  for (GridLayout* grid : Engine::Get().ComponentsOfType<GridLayout>())
+  // Laying out moves children only; no grid comes or goes during the pass.
+  for (GridLayout* grid : Grids())
     if (grid->isActiveAndEnabled()) grid->LayoutIfChanged();
 }
 

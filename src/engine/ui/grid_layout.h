@@ -31,6 +31,7 @@ class GridLayout : public Component {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   GridLayout();
+  ~GridLayout() override;
 
   RectOffset padding;
   Vec2 cellSize{100, 100};
