@@ -11,7 +11,6 @@
 #include "heroes/me_roles_skills.h"
 #include "heroes/skill_manager.h"
 #include "hero_screen_fixture.h"
-#include "shell/main_scene.h"
 #include "state/red_point_manager.h"
 
 namespace heroes {
@@ -33,25 +32,8 @@ std::vector<std::string> Numbers(const state::MeRoleEntity& hero) {
   return numbers;
 }
 
-// What the battle's builder makes: a panel that is shown while a battle runs.
-GameObject* FakeAttackPanel(GameObject* content) {
-  GameObject* panel = GameObject::Create("AttackPanel", content);
-  panel->sizeDelta = content->sizeDelta;
-  panel->SetActive(false);
-  return panel;
-}
-
 class SkillsTest : public HeroScreenTest {
  protected:
-  void SetUp() override {
-    HeroScreenTest::SetUp();
-    shell::attackPanelBuilder = FakeAttackPanel;
-  }
-  void TearDown() override {
-    shell::attackPanelBuilder = nullptr;
-    HeroScreenTest::TearDown();
-  }
-
   // A warrior knowing `warrior` and an archer knowing `archer` (skill strings), with the pools
   // unlocked.
   void OpenWith(std::vector<std::string> warrior, std::vector<std::string> archer = {"SKILL003_1"}) {
@@ -337,8 +319,7 @@ TEST_F(SkillsTest, ClosingThePanelDuringASwapLeavesEveryIconInASlot) {
 TEST_F(SkillsTest, TheSkillPopUpsShowTheirSkillAndCloseAfterFiveSeconds) {
   OpenWith({"SKILL001_1"});
   PubData::autoAttack = false;
-  const state::SkillEntity& fireball = *PubData::GetSkill("SKILL006", 2);
-  PubData::CreateGetSkill(fireball);
+  PubData::CreateGetSkill(*PubData::GetSkill("SKILL006", 2));
   engine::testing::RunFrames(1);
   EXPECT_EQ(ReadText("BGMain/AddSkill(Clone)/BG/nameTxt"), "火球术");
   EXPECT_EQ(ReadText("BGMain/AddSkill(Clone)/BG/typeTxt"), "法术技能");
@@ -349,8 +330,14 @@ TEST_F(SkillsTest, TheSkillPopUpsShowTheirSkillAndCloseAfterFiveSeconds) {
   engine::testing::RunSeconds(0.4f);
   EXPECT_TRUE(Windows().empty()) << "it closes itself with auto battle off";
 
-  PubData::CreateSkillUp(fireball);
+  // A skill that rises by use in battle shows its level-up.
+  state::SkillEntity& own = RosterHero(0).skills[0];
+  PubData::SetSkillCount("Player001", "SKILL001", own.seExp);
+  ASSERT_EQ(own.seLevel, 2);
   engine::testing::RunFrames(1);
+  EXPECT_EQ(Windows(), (std::vector<std::string>{"UpLevelSkill(Clone)"}));
+  EXPECT_EQ(FindPath("BGMain/UpLevelSkill(Clone)/BG/skillImg")->GetComponent<engine::ui::Image>()->sprite,
+            "SkillsImg/SKILL001");
   EXPECT_EQ(ReadText("BGMain/UpLevelSkill(Clone)/BG/oldTxt"), "1");
   EXPECT_EQ(ReadText("BGMain/UpLevelSkill(Clone)/BG/newTxt"), "2");
   ASSERT_TRUE(Click("BGMain/UpLevelSkill(Clone)"));

@@ -146,7 +146,10 @@ Template SkillPowerTemplate() {
 
 void AttachSkillWindows(PubData& service) {
   static const bool resetHooked = [] {
-    engine::Engine::AddResetHook([] { PubData::createSkillPowerHook = nullptr; });
+    engine::Engine::AddResetHook([] {
+      PubData::createSkillPowerHook = nullptr;
+      PubData::createSkillUpHook = nullptr;
+    });
     return true;
   }();
   (void)resetHooked;
@@ -156,6 +159,7 @@ void AttachSkillWindows(PubData& service) {
   PubData::createSkillPowerHook = [](const SkillEntity& oldSe, const SkillEntity& newSe) {
     PubData::CreateSkillPower(oldSe, newSe);
   };
+  PubData::createSkillUpHook = [](const SkillEntity& se) { PubData::CreateSkillUp(se); };
 }
 
 void PubData::CreateGetSkill(const SkillEntity& se) {

@@ -76,8 +76,8 @@ engine::Template AddSkillTemplate();
 engine::Template UpLevelSkillTemplate();
 engine::Template SkillPowerTemplate();
 
-// Hands the three templates to the scene's state service, and lets the awakening rule open its
-// pop-up (PubData::createSkillPowerHook).
+// Hands the three templates to the scene's state service, and lets the awakening and the skill
+// level-up by use open their pop-ups (PubData::createSkillPowerHook, createSkillUpHook).
 void AttachSkillWindows(PubData& service);
 
 }  // namespace state
