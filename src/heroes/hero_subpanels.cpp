@@ -229,13 +229,15 @@ GameObject* BuildRoleSkillsPanel(GameObject& rolesPanel) {
     icon->tag = "SSkill";
     layout::Fill(icon, layout::kWhite);
     icon->AddComponent<OnDragSkill>()->beginParentTransform = slot;
+    // The skill's name goes with its icon when the icon moves to another slot.
+    layout::Label(*icon, "Name", {124, 30}, {0, -78}, 22, ui::TextAnchor::MiddleCenter, kText);
   }
   // Above the slots: a dragged icon hangs here.
   layout::Box(*panel, "SkillsMsgPanel", {kWidth, kHeight});
 
-  GameObject* text = layout::Box(*panel, "SkillTxtBG", {kWidth - 30, 480}, {0, -70});
+  GameObject* text = layout::Box(*panel, "SkillTxtBG", {kWidth - 30, 440}, {0, -115});
   layout::Fill(text, layout::kCardColor, false);
-  screen->skillTxt = layout::Label(*text, "skillTxt", {kWidth - 60, 460}, {}, 24, ui::TextAnchor::UpperLeft, kText);
+  screen->skillTxt = layout::Label(*text, "skillTxt", {kWidth - 60, 420}, {}, 24, ui::TextAnchor::UpperLeft, kText);
   Bind(layout::TextButton(*panel, "explainBtn", {180, 56}, {-200, -475}, "技能说明", 26), screen,
        &MeRolesSkills::OnShowSkillExplain);
   layout::TextButton(*panel, "learnBtn", {180, 56}, {200, -475}, "学习技能", 26);
@@ -256,14 +258,14 @@ GameObject* BuildSkillManagerPanel(GameObject& rolesPanel) {
   const layout::ScrollGrid learnt =
       layout::ScrollingGrid(*panel, "RoleSkills", {690, 330}, {0, 150}, {660, 100}, {8, 8}, 1);
   screen->roleSkillsPanel = learnt.content;
-  Caption(*panel, "poolCaption", {200, 36}, {-250, -40}, "可学技能", 26);
+  Caption(*panel, "poolCaption", {200, 36}, {-250, -36}, "可学技能", 26);
   const layout::ScrollGrid pool =
-      layout::ScrollingGrid(*panel, "UnlockSkills", {690, 228}, {0, -172}, {100, 100}, {12, 12}, 6);
+      layout::ScrollingGrid(*panel, "UnlockSkills", {690, 272}, {0, -190}, {100, 126}, {12, 12}, 6);
   screen->unlockSkillPanel = pool.content;
 
-  GameObject* info = layout::Box(*panel, "SkillInfoBG", {kWidth - 30, 130}, {0, -362});
+  GameObject* info = layout::Box(*panel, "SkillInfoBG", {kWidth - 30, 100}, {0, -385});
   layout::Fill(info, layout::kCardColor, false);
-  screen->skillInfoTxt = layout::Label(*info, "skillInfoTxt", {kWidth - 50, 124}, {}, 21, ui::TextAnchor::UpperLeft, kText);
+  screen->skillInfoTxt = layout::Label(*info, "skillInfoTxt", {kWidth - 50, 96}, {}, 21, ui::TextAnchor::UpperLeft, kText);
   Bind(layout::TextButton(*panel, "addBtn", {180, 56}, {-150, -475}, "学习", 26), screen,
        &MeRolesSkillManager::OnAddSkill);
   Bind(layout::TextButton(*panel, "delBtn", {180, 56}, {150, -475}, "遗忘", 26), screen,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tween.h"
+#include "engine/ui/text.h"
 #include "heroes/hero_layout.h"
 #include "heroes/me_roles.h"
 #include "heroes/role_drag.h"
@@ -86,6 +87,8 @@ void MeRolesSkills::InitSkills() {
     if (auto* image = icon->go().GetComponent<ui::Image>())
       image->sprite = has ? "SkillsImg/" + currSelMR->skills[i].seNO.value_or("") : "SkillsImg/SKILL000";
     icon->SetCatchesPointer(has);
+    if (GameObject* name = icon->go().FindChild("Name"))
+      name->GetComponent<ui::Text>()->text = has ? currSelMR->skills[i].seName.value_or("") : "";
   }
   if (!currSelMR) return;
   if (roleImg) roleImg->sprite = "PlayerHeadImg/" + currSelMR->mrNO.value_or("");

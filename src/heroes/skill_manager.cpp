@@ -241,6 +241,8 @@ void SkillInfo::Start() {
   const Color text = state == 1 ? layout::kDark : layout::kWhite;
   for (const auto& label : {nameTxt, levelTxt, typeTxt, rangTxt, expTxt})
     if (label) label->color = text;
+  if (engine::GameObject* caption = go().FindChild("expCaption"))
+    if (auto* label = caption->GetComponent<ui::Text>()) label->color = text;
 }
 
 void SkillInfo::OnClick() {
@@ -248,6 +250,10 @@ void SkillInfo::OnClick() {
 }
 
 void SkillSlot::Start() {
+  if (nameTxt) {
+    nameTxt->text = se.seName.value_or("");
+    nameTxt->color = state == 1 ? layout::kDark : layout::kWhite;
+  }
   if (eduImg) eduImg->SetActive(edu == 1);
   if (bgImg) bgImg->color = Background(state);
   if (skillImg) skillImg->sprite = "SkillsImg/" + se.seNO.value_or("");
@@ -278,12 +284,13 @@ engine::Template MakeSkillInfoTemplate() {
 
 engine::Template MakeSkillSlotTemplate() {
   return {"SkillSlot", [](GameObject& root) {
-            root.sizeDelta = {100, 100};
+            root.sizeDelta = {100, 126};
             auto* tile = root.AddComponent<SkillSlot>();
             tile->bgImg = layout::Fill(&root, layout::kWhite);
-            GameObject* icon = layout::Box(root, "skillImg", {84, 84});
+            GameObject* icon = layout::Box(root, "skillImg", {84, 84}, {0, 14});
             tile->skillImg = layout::Fill(icon, layout::kWhite, false);
-            GameObject* mark = layout::Box(root, "eduImg", {44, 26}, {24, -33});
+            tile->nameTxt = layout::Label(root, "nameTxt", {100, 28}, {0, -47}, 18);
+            GameObject* mark = layout::Box(root, "eduImg", {44, 26}, {24, -19});
             layout::Fill(mark, Color{0.1f, 0.55f, 0.2f, 1}, false);
             layout::Label(*mark, "Text", {44, 26}, {}, 18, ui::TextAnchor::MiddleCenter, layout::kWhite)->text = "已学";
             mark->SetActive(false);

@@ -75,6 +75,8 @@ class SkillSlot : public engine::Component {
   engine::Ref<engine::ui::Image> bgImg;
   engine::Ref<engine::ui::Image> skillImg;
   engine::Ref<engine::GameObject> eduImg;
+  // The skill's name under its picture.
+  engine::Ref<engine::ui::Text> nameTxt;
   int state = 0;
   int edu = 0;
   state::SkillEntity se;

@@ -103,6 +103,14 @@ void ShowEquip2::Start() {
 
 void ShowEquip2::Update() {
   if (!ShowsASheet(parent1.get()) && !ShowsASheet(parent2.get())) CloseWindow(*this);
+  // Each side's caption sits just above its sheet, whose height follows its rows.
+  for (GameObject* side : {parent1.get(), parent2.get()}) {
+    if (!side) continue;
+    GameObject* caption = go().FindChild(side->name + "Caption");
+    GameObject* body = side->FindChild("ShowAttrPanel(Clone)/BG");
+    if (!caption || !body) continue;
+    caption->localPosition.y = side->localPosition.y + (body->sizeDelta.y / 2 + 28) * side->localScale.y;
+  }
 }
 
 void ShowEquip2::OnDisable() { CloseWindow(*this); }
@@ -235,7 +243,7 @@ Template MakeShowEquip2Template() {
             const auto side = [&root](const char* name, float x, const char* caption) {
               GameObject* p = layout::Box(root, name, {ShowAttrPanel::kWidth, 10}, {x, 0});
               p->localScale = {kCompareScale, kCompareScale, 1};
-              GameObject* tag = layout::Box(root, std::string(name) + "Caption", {300, 40}, {x, 590});
+              GameObject* tag = layout::Box(root, std::string(name) + "Caption", {300, 40}, {x, 220});
               layout::Fill(tag, layout::kButtonColor, false);
               layout::Label(*tag, "Text", {300, 40}, {}, 24, ui::TextAnchor::MiddleCenter, layout::kWhite)->text =
                   caption;
