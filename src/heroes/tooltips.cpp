@@ -276,8 +276,8 @@ Template MakeEquipLevelTemplate() {
   return {"EquipLevel", [](GameObject& root) {
             root.sizeDelta = {380, 52};
             auto* line = root.AddComponent<EquipLevel>();
-            layout::Label(root, "levelLabel", {110, 44}, {-130, 0}, 22, ui::TextAnchor::MiddleLeft)->text = "装备等级:";
-            line->attrValTxt = layout::Label(root, "attrValTxt", {70, 44}, {-40, 0}, 22, ui::TextAnchor::MiddleLeft);
+            layout::Label(root, "levelLabel", {120, 44}, {-125, 0}, 22, ui::TextAnchor::MiddleLeft)->text = "装备等级:";
+            line->attrValTxt = layout::Label(root, "attrValTxt", {70, 44}, {-30, 0}, 22, ui::TextAnchor::MiddleLeft);
             const Ref<EquipLevel> ref(line);
             const auto button = [&root, ref](const char* name, const char* caption, void (EquipLevel::*fn)()) {
               ui::Button* b = layout::TextButton(root, name, {130, 46}, {115, 0}, caption, 24);

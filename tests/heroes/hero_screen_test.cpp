@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/event_system.h"
+#include "heroes/me_role_attrs.h"
 #include "heroes/role_drag.h"
+#include "heroes/skill_manager.h"
 #include "heroes/role_widgets.h"
 #include "hero_screen_fixture.h"
 #include "state/red_point_manager.h"
@@ -355,33 +357,104 @@ TEST_F(HeroScreenTest, WithoutHeroesTheScreenShowsNothingAndItsButtonsDoNothing)
   EXPECT_EQ(Head(1), "PlayerHeadImg/Lock");
 }
 
-TEST_F(HeroScreenShowTest, EveryLabelOfTheHeroScreenFitsItsBox) {
+// Every label drawn now fits its box: a wrapping label in its height, any other in its width too.
+void ExpectLabelsFit(const std::string& where) {
+  int labels = 0;
+  for (const engine::ui::Drawable& d : engine::ui::CollectDrawables()) {
+    const engine::ui::Text* label = d.text();
+    if (!label || label->text.empty() || d.object->destroyPending()) continue;
+    ++labels;
+    if (label->horizontalOverflow == engine::ui::HorizontalWrapMode::Overflow) {
+      EXPECT_LE(label->preferredWidth(), d.rect.width + 0.5f) << where << ": " << d.object->Path() << " \"" << label->text << "\"";
+    }
+    EXPECT_LE(label->preferredHeight(), d.rect.height + 0.5f) << where << ": " << d.object->Path() << " \"" << label->text << "\"";
+  }
+  EXPECT_GT(labels, 10) << where;
+}
+
+TEST_F(HeroScreenShowTest, EveryLabelOfTheHeroScreensFitsItsBox) {
   OpenThree([](state::PlayerEntity& p) {
     auto& hero = *p.roles[0];
     hero.mrLevel = 120;
     hero.mrLevelAttr.ak = 123456;
     hero.mrLevelAttr.hp = 9876543;
+    hero.mrLevelAttr.bob = 999;
     hero.title = "名震江湖";
     hero.mrPowerLevel = 10;
-    hero.fetterNo = "Fetter01";
+    hero.mrExp = 123456789;
+    hero.mrNextExp = 987654321;
+    hero.mrDiyCount->sumCount = 595;
     p.skyExp = 12.5f;
+    p.actiWSkills = {"SKILL001", "SKILL002", "SKILL013", "SKILL014", "SKILL015", "SKILL016", "SKILL020", "SKILL022",
+                     "SKILL024", "SKILL027", "SKILL028", "SKILL029", "SKILL030", "SKILL032", "SKILL037", "SKILL041"};
     for (int i = 1; i <= 18; ++i) {
-      ItemPtr piece = Piece({.slot = 1 + i % 8, .level = 120, .quality = 4, .code = i});
+      ItemPtr piece = Piece({.slot = 1 + i % 8, .level = 120, .quality = 4, .score = 123456, .code = i});
       piece->equipItem->itemPower = 13;
       piece->equipItem->isSet = 1;
       piece->equipItem->setName = "天罡套";
       PutInBag(p, piece);
     }
-    hero.roleEquiping.headItem = Piece({.slot = 1, .level = 120, .quality = 3, .code = 99});
+    ItemPtr head = Piece({.slot = 1, .level = 120, .quality = 4, .score = 99999, .code = 99});
+    state::EquipItem& e = *head->equipItem;
+    e.itemEquipHP = 123456;
+    e.itemEquipAk = 9999;
+    e.itemEquipBob = 999;
+    e.itemEquipAbsorbHp = 99;
+    e.itemEquipDiffDamage = 99;
+    e.itemEquipSpeed = 99;
+    e.isSet = 1;
+    e.setID = "S9";
+    e.setName = "天罡无极套";
+    e.setType = 8;
+    e.setAttr = "2_ak_0.05|4_speed_10|6_bob_0.125";
+    hero.roleEquiping.headItem = head;
   });
+  std::vector<ItemPtr> members;
+  for (int slot = 1; slot <= 8; ++slot) {
+    ItemPtr m = Piece({.slot = slot, .level = 120, .code = 200 + slot});
+    m->itemName = "天罡无极" + PubData::GetEquipPoint(slot);
+    members.push_back(m);
+  }
+  PubData::setEquipList.insert_or_assign("S9", members);
+  state::PubData::InitRolesSkills(RosterHero(0));
+  RosterHero(0).skillstr = std::vector<std::string>{"SKILL041_5", "SKILL029_5", "SKILL037_5"};
+  state::PubData::InitRolesSkills(RosterHero(0));
+
   ASSERT_TRUE(Click("RolesPanel/toolPanel/buyBtn"));
   ASSERT_TRUE(Click("RolesPanel/buyPanel/tog"));
-  for (const engine::ui::Drawable& d : engine::ui::CollectDrawables()) {
-    const engine::ui::Text* label = d.text();
-    if (!label || label->text.empty() || d.object->destroyPending()) continue;
-    EXPECT_LE(label->preferredWidth(), d.rect.width + 0.5f) << d.object->Path() << " \"" << label->text << "\"";
-    EXPECT_LE(label->preferredHeight(), d.rect.height + 0.5f) << d.object->Path() << " \"" << label->text << "\"";
+  ExpectLabelsFit("hero screen in sell mode");
+  ASSERT_TRUE(Click("RolesPanel/buyPanel/buyCancelBtn"));
+  ASSERT_TRUE(Click(WornTile(1)));
+  engine::testing::RunFrames(3);
+  ExpectLabelsFit("tooltip of the worn head");
+  ASSERT_TRUE(Click("BGMain/ShowEquip(Clone)"));
+  // The eighth piece is a head, which competes with the worn one.
+  ASSERT_TRUE(Click(BagTile(7)));
+  engine::testing::RunFrames(3);
+  ASSERT_EQ(Windows(), (std::vector<std::string>{"ShowEquip2(Clone)"}));
+  ExpectLabelsFit("comparison");
+  ASSERT_TRUE(Click("BGMain/ShowEquip2(Clone)"));
+  ASSERT_TRUE(Click("RolesPanel/toolPanel/roleAttrBtn"));
+  for (const char* stat : {"TG", "LL", "JS", "MJ", "WX"})
+    for (int i = 0; i < 99; ++i) MeRoleAttrs::pd->AddPoint(stat == std::string("TG") ? Stat::TG
+                                                            : stat == std::string("LL") ? Stat::LL
+                                                            : stat == std::string("JS") ? Stat::JS
+                                                            : stat == std::string("MJ") ? Stat::MJ
+                                                                                         : Stat::WX);
+  ExpectLabelsFit("attribute points");
+  ASSERT_TRUE(Click("RolesPanel/RoleAttrsPanel/CloseBtn"));
+  ASSERT_TRUE(Click("RolesPanel/toolPanel/roleLiuBtn"));
+  ExpectLabelsFit("bonds");
+  ASSERT_TRUE(Click("RolesPanel/RoleFetterPanel/CloseBtn"));
+  ASSERT_TRUE(Click("RolesPanel/toolPanel/skillBtn"));
+  for (int slot = 1; slot <= 3; ++slot) {
+    ASSERT_TRUE(Click("RolesPanel/RoleSkillsPanel/Point" + std::to_string(slot)));
+    ExpectLabelsFit("skill order, slot " + std::to_string(slot));
   }
+  ASSERT_TRUE(Click("RolesPanel/RoleSkillsPanel/learnBtn"));
+  MeRolesSkillManager::pd->SelRoleSkillInfo(RosterHero(0).skills[0]);
+  engine::testing::RunFrames(1);
+  ExpectLabelsFit("skill learning");
 }
 
 }  // namespace
