@@ -70,6 +70,10 @@ void MeRoles::OnEnable() {
   ShowHeads();
   SyncSwitches();
   SelPoint1();
+  // Without a hero the sheet stays empty: no head frame either.
+  if (roleImage) roleImage->go().SetActive(currMRE != nullptr);
+  if (GameObject* turning = roleImage ? roleImage->go().parent()->FindChild("BGImgRoles") : nullptr)
+    turning->SetActive(currMRE != nullptr);
   if (PubData::playerEntity && PubData::pd) PubData::CheckFetter();
   if (PubData::isFirst && currMRE && currMRE->mrDiyCount && currMRE->mrDiyCount->sumCount > 0) {
     PubData::DoScal(roleAttrBtn.get(), 3, 1.2f);
@@ -246,7 +250,7 @@ void MeRoles::InitBag() {
 }
 
 void MeRoles::ShowRoleSkills() {
-  if (skillsPanel) skillsPanel->SetActive(true);
+  if (currMRE && skillsPanel) skillsPanel->SetActive(true);
 }
 
 void MeRoles::ShowRoleAttrs() {

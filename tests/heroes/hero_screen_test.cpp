@@ -348,10 +348,12 @@ TEST_F(HeroScreenTest, WithoutHeroesTheScreenShowsNothingAndItsButtonsDoNothing)
   OpenHeroTab([](state::PlayerEntity& p) { PutInBag(p, Piece({.slot = 2, .level = 5, .code = 1})); });
   EXPECT_FALSE(Screen().currMRE);
   for (const char* button : {"RolePlaces/Point1", "toolPanel/oneKeyBtn", "toolPanel/powerBtn", "toolPanel/roleAttrBtn",
-                             "toolPanel/roleLiuBtn", "toolPanel/refBagBtn"})
+                             "toolPanel/roleLiuBtn", "toolPanel/skillBtn", "toolPanel/refBagBtn"})
     ASSERT_TRUE(Click(std::string("RolesPanel/") + button)) << button;
   EXPECT_TRUE(Windows().empty());
-  EXPECT_FALSE(FindPath("RolesPanel/RoleAttrsPanel")->activeSelf());
+  for (const char* panel : {"RoleAttrsPanel", "RoleFetterPanel", "RoleSkillsPanel"})
+    EXPECT_FALSE(FindPath(std::string("RolesPanel/") + panel)->activeSelf()) << panel;
+  EXPECT_FALSE(FindPath("RolesPanel/Sheet/roleImage")->activeSelf());
   EXPECT_EQ(BagKeys().size(), 1u);
   EXPECT_EQ(ReadText("RolesPanel/Sheet/nameTxt"), "");
   EXPECT_EQ(Head(1), "PlayerHeadImg/Lock");
