@@ -214,6 +214,16 @@ TEST_F(SetSheetTest, WithoutAHeroTheShownPieceCountsAsTheOneWorn) {
   EXPECT_EQ(rows[5].colour, 8);
 }
 
+TEST_F(SetSheetTest, ASetWithoutAListShowsItsHeaderAndBonusesOnly) {
+  Wear(2);
+  ItemPtr item = SetPiece(1);
+  item->equipItem->setID = "S404";
+  const std::vector<Row> rows = SetRows(Rows(Sheet(item)));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].text, "天罡套(0/4)");
+  EXPECT_EQ(rows[1].text, "(2) 物理攻击 提升5%");
+}
+
 TEST_F(SetSheetTest, TheBodyGrowsWithTheCountedRows) {
   Wear(3);
   ItemPtr item = SetPiece(1);

@@ -135,6 +135,21 @@ TEST_F(HeroEquipTest, EquippingIntoATakenSlotSwapsWithWhatIsWornNow) {
   EXPECT_TRUE(Windows().empty()) << "the whole comparison closes";
 }
 
+TEST_F(HeroEquipTest, AWornItemNeverCarriesASaleMark) {
+  // A mark left on a bag item (an earlier sale screen) does not go along onto the hero, so no
+  // later sale can take the item while it is worn, or when it comes back to the bag.
+  ItemPtr marked = Piece({.slot = 2, .level = 10, .code = 12});
+  marked->itemSeled = 1;
+  OpenWith(20, {}, {marked});
+  ASSERT_TRUE(TapBagItem(12));
+  ASSERT_TRUE(Click(kSheet + "actiBtn"));
+  EXPECT_EQ(RosterHero(0).roleEquiping.chestItem->itemSeled, 0);
+  ASSERT_TRUE(TapWorn(2));
+  ASSERT_TRUE(Click(kSheet + "unActiBtn"));
+  EXPECT_EQ(BagItem(12)->itemSeled, 0);
+  EXPECT_EQ(PubData::CalcCurrSelEquipedSale(), 0);
+}
+
 TEST_F(HeroEquipTest, AWornItemComesOffIntoTheBag) {
   OpenWith(20, {Piece({.slot = 2, .level = 10, .code = 41})}, {});
   const auto saves = Saves();

@@ -2,10 +2,12 @@
 // the bag view, sell mode, sorting, the auto-sell switches, the badges, and an empty roster.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -80,6 +82,20 @@ TEST_F(HeroScreenShowTest, TheSheetShowsTheTotalsWithTheirDisplayOffsets) {
   EXPECT_EQ(FindPath("RolesPanel/Sheet/powPanel")->childCount(), 10);
   EXPECT_EQ(lit, 2) << "one star per rebirth";
   EXPECT_EQ(FindPath("RolesPanel/Sheet/roleImage")->GetComponent<engine::ui::Image>()->sprite, "PlayerHeadImg/Player001");
+}
+
+TEST_F(HeroScreenShowTest, ANewPlayerIsShownThePointButtonsAndTheBackgroundTurns) {
+  OpenThree([](state::PlayerEntity& p) { p.roles[0]->mrDiyCount->sumCount = 5; });
+  EXPECT_FALSE(engine::Tweens::IsTweening(FindPath("RolesPanel/toolPanel/roleAttrBtn")));
+  ASSERT_TRUE(Click("mapBtn"));
+  PubData::isFirst = true;
+  ASSERT_TRUE(Click("roleBtn"));
+  for (const char* button : {"roleAttrBtn", "roleLiuBtn"})
+    EXPECT_TRUE(engine::Tweens::IsTweening(FindPath(std::string("RolesPanel/toolPanel/") + button))) << button;
+  GameObject* turning = FindPath("RolesPanel/Sheet/BGImgRoles");
+  const float start = turning->localEulerAngles.z;
+  engine::testing::RunSeconds(2.5f);
+  EXPECT_NEAR(std::fabs(turning->localEulerAngles.z - start), 180, 4) << "a full turn takes five seconds";
 }
 
 TEST_F(HeroScreenShowTest, APlaceShowsItsHeroAndATapSelectsIt) {

@@ -168,6 +168,8 @@ TEST_F(SkillsTest, TheConfirmLearnsForTheHeroAndSkillItWasOpenedFor) {
   ASSERT_TRUE(Click(kLearn + "addBtn"));
   // While the window waits, the panel moves on to another hero and skill.
   MeRolesSkillManager::pd->RightRole();
+  EXPECT_EQ(Screen().currMRE, Player().roles[1]) << "the hero screen follows the panel";
+  EXPECT_EQ(PubData::currSelMREntity, Player().roles[1]);
   MeRolesSkillManager::pd->SelActiSkill(*PubData::GetSkill("SKILL013", 1));
   ASSERT_TRUE(ConfirmOk());
   EXPECT_EQ(Numbers(RosterHero(0)), (std::vector<std::string>{"SKILL001", "SKILL002"}));
