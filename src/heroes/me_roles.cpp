@@ -123,6 +123,7 @@ void MeRoles::ShowHeads() {
     OnDragRole* head = kept[i] ? kept[i] : (next < spare.size() ? spare[next++] : nullptr);
     if (!head) continue;
     head->PlaceInto(place);
+    head->CancelDrag();
     head->index = i;
     const bool hero = roles && static_cast<std::size_t>(i) < roles->size() && (*roles)[i];
     if (hero) (*roles)[i]->point = i;

@@ -81,6 +81,7 @@ void MeRolesSkills::InitSkills() {
     OnDragSkill* icon = kept[i] ? kept[i] : (next < spare.size() ? spare[next++] : nullptr);
     if (!icon || !p[i]) continue;
     icon->PlaceInto(p[i].get());
+    icon->CancelDrag();
     icon->index = i;
     icon->LasteMousePosition = {};
     const bool has = static_cast<std::size_t>(i) < skills;
@@ -158,16 +159,22 @@ void OnDragSkill::RePoint() {
 
 void OnDragSkill::OnBeginDrag(ui::PointerEventData&) {
   FindTop();
+  // An icon still on its way to a slot (after a swap) is not picked up again.
   if (!topOfUiT || Hanging()) return;
+  dragging_ = true;
   beginParentTransform = go().parent();
   go().SetParent(topOfUiT.get(), true);
   go().SetAsLastSibling();
-  if (!HasSkill()) RePoint();
+  if (!HasSkill()) {
+    dragging_ = false;
+    RePoint();
+  }
 }
 
 void OnDragSkill::OnDrag(ui::PointerEventData& eventData) {
-  if (!Hanging()) return;
+  if (!dragging_) return;
   if (!HasSkill()) {
+    dragging_ = false;
     RePoint();
     return;
   }
@@ -186,7 +193,8 @@ void OnDragSkill::OnDrag(ui::PointerEventData& eventData) {
 }
 
 void OnDragSkill::OnEndDrag(ui::PointerEventData& eventData) {
-  if (!Hanging()) return;
+  if (!dragging_) return;
+  dragging_ = false;
   GameObject* over = eventData.pointerCurrentRaycast.gameObject.get();
   // Reset after every drag, so that the next one does not start from this one's last point.
   LasteMousePosition = {};

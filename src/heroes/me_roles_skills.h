@@ -79,10 +79,13 @@ class OnDragSkill : public engine::Component,
   void PlaceInto(engine::GameObject* slot);
   bool Hanging() const;
   void SetCatchesPointer(bool on);
+  // Forgets a drag that a rebuild of the panel cut short.
+  void CancelDrag() { dragging_ = false; }
 
  private:
   void FindTop();
   bool HasSkill() const;
+  bool dragging_ = false;
 };
 
 }  // namespace heroes

@@ -37,6 +37,8 @@ class OnDragRole : public engine::Component,
   void PlaceInto(engine::GameObject* place);
   bool Hanging() const;
   void SetCatchesPointer(bool on);
+  // Forgets a drag that a rebuild of the screen cut short.
+  void CancelDrag() { dragging_ = false; }
 
  private:
   void FindTop();

@@ -102,7 +102,9 @@ void ShowEquip2::Start() {
 }
 
 void ShowEquip2::Update() {
-  if (!ShowsASheet(parent1.get()) && !ShowsASheet(parent2.get())) CloseWindow(*this);
+  // The comparison is about the bag item: without its sheet the window closes.
+  GameObject* bagSide = parent2.get();
+  if (!bagSide || !bagSide->activeSelf() || !ShowsASheet(bagSide)) CloseWindow(*this);
   // Each side's caption sits just above its sheet, whose height follows its rows.
   for (GameObject* side : {parent1.get(), parent2.get()}) {
     if (!side) continue;

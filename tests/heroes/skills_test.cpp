@@ -273,6 +273,20 @@ TEST_F(SkillsTest, DraggingAnIconOntoAnotherSwapsTheSkillsItStandsFor) {
   }
 }
 
+TEST_F(SkillsTest, AnIconOnItsWayToASlotIsNotPickedUp) {
+  OpenWith({"SKILL001_1", "SKILL013_1", "SKILL029_1"});
+  ASSERT_TRUE(Click("RolesPanel/toolPanel/skillBtn"));
+  ASSERT_TRUE(Drag(kOrder + "Point1/Image", kOrder + "Point3/Image"));
+  // The third skill's icon now flies to the first slot, above the slots.
+  GameObject* moving = FindPath(kOrder + "SkillsMsgPanel/Image");
+  ASSERT_TRUE(moving);
+  ASSERT_TRUE(Drag(moving, FindPath(kOrder + "Point2/Image")));
+  EXPECT_EQ(Numbers(RosterHero(0)), (std::vector<std::string>{"SKILL029", "SKILL013", "SKILL001"}));
+  engine::testing::RunSeconds(1);
+  EXPECT_EQ(Icon(1), "SkillsImg/SKILL029");
+  EXPECT_EQ(Icon(2), "SkillsImg/SKILL013");
+}
+
 TEST_F(SkillsTest, AnEmptySlotOrAMissedDropChangesNothing) {
   OpenWith({"SKILL001_1", "SKILL013_1"});
   ASSERT_TRUE(Click("RolesPanel/toolPanel/skillBtn"));
