@@ -70,8 +70,8 @@ void SizeToChildren::Resize() {
   for (const GameObject* child : go().children())
     if (!child->destroyPending() && child->activeSelf()) ++live;
   state::PubData::SetGrid(gameObject(), layout, live);
+  // A short list still fills the view, so it starts at the view's top.
   go().sizeDelta.y = std::max(go().sizeDelta.y, view->sizeDelta.y);
-  if (live == 0) go().sizeDelta.y = view->sizeDelta.y;
 }
 
 }  // namespace heroes::layout
