@@ -1,5 +1,6 @@
 // The save's cost: SavePlayerJson of a maximal player record against enciphering and writing the
-// same JSON bytes alone. The last line printed is the figure the build log keeps.
+// same JSON bytes alone; and the read at start of that record and of a save whose bag holds 20,000
+// entries. The last line printed is the figure the build log keeps.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -78,6 +79,8 @@ ItemPtr MakeEquipment(int seed) {
   item->equipItem = std::make_shared<EquipItem>();
   Fill(*item->equipItem, seed);
   item->equipItem->setName = "天罡套装";
+  // The highest enhancement level, so that the record is one the reader takes.
+  item->equipItem->itemPower = 14;
   return item;
 }
 
@@ -165,10 +168,39 @@ PlayerPtr MakeMaximalPlayer() {
   return player;
 }
 
+// A save of a new player whose bag holds `entries` equipment items.
+PlayerPtr MakeBigBagPlayer(int entries) {
+  auto player = NewPlayerEntity("001", "240315123045123");
+  auto& bag = player->bas.at("ebag")->bagContent;
+  bag.reserve(static_cast<std::size_t>(entries));
+  for (int i = 0; i < entries; ++i) {
+    auto item = std::make_shared<Item>();
+    item->itemID = "TF00" + std::to_string(i % 8 + 1);
+    item->itemName = "青锋剑";
+    item->itemType = 1;
+    item->itemCode = 2403151230450000 + i;
+    item->itemImagePath = "equip_f1_01";
+    item->itemCount = 1;
+    item->itemLevel = 2;
+    item->itemSale = 1200;
+    item->itemEquipLevel = 10;
+    item->equipItem = std::make_shared<EquipItem>();
+    item->equipItem->itemEquipType = i % 8 + 1;
+    item->equipItem->itemEquipHP = 120.5f;
+    item->equipItem->itemEquipAk = 45.25f;
+    item->equipItem->itemEquipPCount = 321;
+    bag.insert_or_assign(*item->itemID + "_" + std::to_string(item->itemCode), item);
+  }
+  return player;
+}
+
 std::vector<double> saveMicros;
 std::vector<double> rawMicros;
+std::vector<double> loadMicros;
+std::vector<double> bigBagMicros;
 std::string json;
 std::string rawTarget;
+std::string bigBagFile;
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -208,8 +240,42 @@ void BM_CipherAndWrite(benchmark::State& state) {
   });
 }
 
+// Reading, deciphering, checking and installing the save, as the game does at start. The game
+// reads once, with no record installed: the one the last round installed is freed untimed.
+void TimedRead(benchmark::State& state, std::vector<double>& out, const std::string& file) {
+  for (auto _ : state) {
+    PubData::playerEntity.reset();
+    PubData::EBag.reset();
+    PubData::IBag.reset();
+    PubData::modifyItem.reset();
+    PubData::chests = std::make_shared<ChestTable>();
+    const auto start = std::chrono::steady_clock::now();
+    const FileResult result = FileUtils::GetInstance().ReadAll(file);
+    const auto end = std::chrono::steady_clock::now();
+    if (!result.done()) throw std::runtime_error("the save was not read: " + result.error);
+    out.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  }
+}
+
+void BM_LoadMaximal(benchmark::State& state) { TimedRead(state, loadMicros, FileUtils::playerFilePath); }
+
+void BM_LoadBigBag(benchmark::State& state) {
+  // Made here, after the save benchmarks: a heap grown by this record would speed their large
+  // allocations up and make their figures incomparable with earlier runs.
+  if (bigBagFile.empty()) {
+    bigBagFile = FileUtils::persistDataPath + "/bigbag.json";
+    // Write() replaces a file that exists; it never makes one.
+    if (std::FILE* f = std::fopen(bigBagFile.c_str(), "w")) std::fclose(f);
+    const FileResult written = FileUtils::GetInstance().Write(bigBagFile, ToJson(MakeBigBagPlayer(20000)));
+    if (!written.done()) throw std::runtime_error("cannot write the big bag: " + written.error);
+  }
+  TimedRead(state, bigBagMicros, bigBagFile);
+}
+
 BENCHMARK(BM_SavePlayerJson)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CipherAndWrite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LoadMaximal)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LoadBigBag)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
@@ -253,7 +319,8 @@ int main(int argc, char** argv) {
   }
   const double save = Median(saveMicros);
   const double raw = Median(rawMicros);
-  std::printf("save_us=%.1f raw_us=%.1f ratio=%.2f bytes=%llu\n", save, raw, raw > 0 ? save / raw : 0.0,
-              static_cast<unsigned long long>(bytes));
+  std::printf("save_us=%.1f raw_us=%.1f ratio=%.2f bytes=%llu load_us=%.1f bigbag_ms=%.1f\n", save, raw,
+              raw > 0 ? save / raw : 0.0, static_cast<unsigned long long>(bytes), Median(loadMicros),
+              Median(bigBagMicros) / 1000.0);
   return 0;
 }

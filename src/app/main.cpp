@@ -13,6 +13,7 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/start_failure.h"
 #include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -92,6 +93,14 @@ int RunWindowed(const app::Options& o, app::InputScript* script) {
   return 0;
 }
 
+// The reason the game cannot start, in a window that stays until the player closes it.
+int ShowStartFailure(const app::Options& o, const std::string& message) {
+  engine::Engine::Get().SetBuildList({{"StartFailure", [message] { app::BuildStartFailureScene(message); }}});
+  engine::Engine::Get().LoadScene(0);
+  RunWindowed(o, nullptr);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +135,7 @@ int main(int argc, char** argv) {
   auto started = app::StartGame(o, ProgramFolder(argv[0]));
   if (!started.empty()) {
     std::cerr << "jianghu: " << started << "\n";
-    return 1;
+    return o.headless ? 1 : ShowStartFailure(o, started);
   }
   const int code = o.headless ? RunHeadless(o, script.get()) : RunWindowed(o, script.get());
   // The main screen told the player in the window and closed the game; the console hears it too.

@@ -24,6 +24,24 @@ Store& store() {
   return s;
 }
 
+// Sprite paths end in picture names that come from saves and definitions ("ItemImg/" + a saved
+// itemImagePath); only plain names (letters, digits, "_") between the slashes are looked up in the
+// folder, so that no name can reach a file outside it.
+bool IsPlainSpritePath(std::string_view path) {
+  std::size_t segment = 0;
+  for (char c : path) {
+    if (c == '/') {
+      if (segment == 0) return false;
+      segment = 0;
+      continue;
+    }
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!plain) return false;
+    ++segment;
+  }
+  return segment > 0;
+}
+
 std::filesystem::path InFolder(std::string_view relative, std::string_view extension) {
   std::string file(relative);
   file += extension;
@@ -54,12 +72,13 @@ void Resources::RegisterSprite(std::string path, std::string file) {
 bool Resources::SpriteExists(std::string_view path) {
   if (store().sprites.find(path) != store().sprites.end()) return true;
   std::error_code ec;
-  return std::filesystem::is_regular_file(InFolder(path, ".png"), ec);
+  return IsPlainSpritePath(path) && std::filesystem::is_regular_file(InFolder(path, ".png"), ec);
 }
 
 std::string Resources::SpriteFile(std::string_view path) {
   auto it = store().sprites.find(path);
   if (it != store().sprites.end()) return it->second;
+  if (!IsPlainSpritePath(path)) return {};
   std::error_code ec;
   auto file = InFolder(path, ".png");
   return std::filesystem::is_regular_file(file, ec) ? file.string() : std::string{};

@@ -19,7 +19,9 @@ class Resources {
   static Template LoadTemplate(std::string_view path);
 
   // Sprites ("SkillsImg/SKILL001"). A sprite exists when it was registered (with the picture file
-  // that draws it, which may be empty for a placeholder) or when <folder>/<path>.png is a file.
+  // that draws it, which may be empty for a placeholder) or when <folder>/<path>.png is a file and
+  // every part of the path between slashes is a plain name of letters, digits and "_" (anything
+  // else, "../x" or "a.b", is drawn as a placeholder).
   static void RegisterSprite(std::string path, std::string file = {});
   static bool SpriteExists(std::string_view path);
   // The picture file of a sprite; empty when there is none (drawn as a placeholder).

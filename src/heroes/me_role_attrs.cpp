@@ -96,10 +96,16 @@ void MeRoleAttrs::Awake() {
     return;
   }
   pd = this;
+  // The reward dispatcher's reason 3 resets the points of the hero shown here.
+  PubData::doRestAttrHook = [] {
+    if (pd) pd->DoRestAttr();
+  };
 }
 
 void MeRoleAttrs::OnDestroy() {
-  if (pd == this) pd = nullptr;
+  if (pd != this) return;
+  pd = nullptr;
+  PubData::doRestAttrHook = nullptr;
 }
 
 void MeRoleAttrs::OnEnable() {

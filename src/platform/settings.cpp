@@ -111,6 +111,9 @@ Settings Parse(const fs::path& file, const std::string& text) {
   } catch (const nlohmann::json::parse_error& e) {
     // e.byte is one past the offending byte.
     throw SettingsError(file, "", "is not valid JSON (error near " + Position(text, e.byte ? e.byte - 1 : 0) + ")");
+  } catch (const nlohmann::json::exception&) {
+    // A number beyond what the parser holds (9e999) is its out_of_range, not a parse_error.
+    throw SettingsError(file, "", "is not valid JSON (it holds a number too large to read)");
   }
   if (!root.is_object()) throw SettingsError(file, "", "must hold one JSON object");
   Settings settings;

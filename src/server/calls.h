@@ -55,7 +55,8 @@ inline constexpr CallSpec GetRawByNo{"GetRawByNo", Content::RAW_BYNO, false, tru
 inline constexpr CallSpec GetCodeRaw{"GetCodeRaw", Content::GET_RAW_CODE, false, false, NF::ServerFailure, RF::AnswerMessage, "", true};
 inline constexpr CallSpec FreeChest{"FreeChest", Content::FREE_CHEST, false, false, NF::ServerFailure, RF::AnswerMessage, "", false};
 inline constexpr CallSpec GetAfm002{"GetAfm002", Content::GET_AFM002, false, true, NF::ServerFailure, RF::AnswerMessage, "", true};
-inline constexpr CallSpec ReName{"ReName", Content::USER_RENAME, false, true, NF::LoggedOnly, RF::FixedNotice, "修改昵称失败,请联系管理员处理!", false};
+// A rename that fails on the network costs nothing, and the player is told it did not go through.
+inline constexpr CallSpec ReName{"ReName", Content::USER_RENAME, false, true, NF::NetworkException, RF::FixedNotice, "修改昵称失败,请联系管理员处理!", false};
 inline constexpr CallSpec GetPKMsg{"GetPKMsg", Content::PK_MSG, false, true, NF::NetworkException, RF::FixedNotice, "获取PK信息失败,请联系管理员处理!", true};
 inline constexpr CallSpec GetMyPKRank{"GetMyPKRank", Content::RANK_MYPK, false, true, NF::NoConnection, RF::FixedNotice, "获取竞技排名失败,请联系管理员处理!", true};
 inline constexpr CallSpec GetPKRankUsers{"GetPKRankUsers", Content::RANK_PKUSERS, false, true, NF::LoggedOnly, RF::FixedNotice, "获取竞技玩家失败,请联系管理员处理!", false};

@@ -8,17 +8,22 @@
 #include "engine/ui/graphic.h"
 #include "server/request_sequence.h"
 #include "state/content.h"
+#include "state/pub_data.h"
 #include "state/windows/window_host.h"
 
 namespace server {
 
+std::function<void(const AnswerArray&)> NetWorkUtils::parseRawByDay = &state::PubData::ParseRawByDay;
+std::function<void()> NetWorkUtils::unLineRaw = &state::PubData::UnLineRaw;
+
 void NetWorkUtils::ResetStatics() {
   pd = nullptr;
   timeout = std::chrono::milliseconds(10000);
-  downloadTimeout = std::chrono::milliseconds(0);
+  downloadTimeout = std::chrono::milliseconds(60000);
   loadingOnError = nullptr;
-  parseRawByDay = nullptr;
-  unLineRaw = nullptr;
+  parseRawByDay = &state::PubData::ParseRawByDay;
+  unLineRaw = &state::PubData::UnLineRaw;
+  setFreeChestHook = nullptr;
 }
 
 void NetWorkUtils::Awake() {
@@ -36,18 +41,20 @@ void NetWorkUtils::OnDestroy() {
   if (pd == this) pd = nullptr;
 }
 
-void NetWorkUtils::Send(const CallSpec& call, state::Form dic, AnswerHandler onSuccess) {
+std::shared_ptr<RequestSequence> NetWorkUtils::NewSequence(const CallSpec& call, state::Form dic) {
   if (call.overlay) ShowBusy();
   const std::string& base = call.fileServer ? state::Content::SERVERS_FILESURL() : state::Content::SERVERS_URL();
-  auto sequence = std::make_shared<RequestSequence>(call, base + call.path, std::move(dic));
+  return std::make_shared<RequestSequence>(call, base + call.path, std::move(dic));
+}
+
+void NetWorkUtils::Send(const CallSpec& call, state::Form dic, AnswerHandler onSuccess) {
+  auto sequence = NewSequence(call, std::move(dic));
   sequence->onSuccess = std::move(onSuccess);
   Start(std::move(sequence));
 }
 
 void NetWorkUtils::SendUnchecked(const CallSpec& call, state::Form dic, TextHandler onAnswer) {
-  if (call.overlay) ShowBusy();
-  const std::string& base = call.fileServer ? state::Content::SERVERS_FILESURL() : state::Content::SERVERS_URL();
-  auto sequence = std::make_shared<RequestSequence>(call, base + call.path, std::move(dic));
+  auto sequence = NewSequence(call, std::move(dic));
   sequence->onText = std::move(onAnswer);
   Start(std::move(sequence));
 }
@@ -57,8 +64,33 @@ void NetWorkUtils::Start(std::shared_ptr<RequestSequence> sequence) {
   if (!sequence->Send(*this, sequence)) {
     // Nothing is on its way, so nothing would ever hide the overlay this call showed.
     HideBusy();
+    std::function<void()> ended = std::move(sequence->onEnded);
     Ended(sequence.get());
+    if (ended) ended();
   }
+}
+
+bool NetWorkUtils::InFlight(const CallSpec& call, const std::string& key, const std::string& value) const {
+  return std::any_of(sequences_.begin(), sequences_.end(), [&](const std::shared_ptr<RequestSequence>& s) {
+    if (&s->call != &call || s->step == RequestSequence::Step::Finished) return false;
+    if (key.empty()) return true;
+    auto at = s->dic.find(key);
+    return at != s->dic.end() && at->second == value;
+  });
+}
+
+bool NetWorkUtils::Refused(const CallSpec& call, const std::string& key, const std::string& value) const {
+  if (!InFlight(call, key, value)) return false;
+  engine::Log::Info(std::string(call.starter) + ": the same request is still on its way; nothing more is sent");
+  return true;
+}
+
+void NetWorkUtils::Update() {
+  if (pd != this) return;
+  const bool downloading = std::any_of(sequences_.begin(), sequences_.end(), [](const auto& s) {
+    return s->kind == RequestSequence::Kind::Download && s->step == RequestSequence::Step::Waiting;
+  });
+  if (downloading) ShowBusy();
 }
 
 void NetWorkUtils::Ended(const RequestSequence* sequence) {

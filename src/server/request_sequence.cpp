@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/log.h"
+#include "platform/files.h"
 #include "server/envelope.h"
 #include "state/pub_data.h"
 
@@ -19,22 +20,45 @@ RequestSequence::RequestSequence(const CallSpec& c, std::string u, state::Form d
     : call(c), url(std::move(u)), dic(std::move(d)) {}
 
 bool RequestSequence::Send(NetWorkUtils& client, const std::shared_ptr<RequestSequence>& self) {
-  state::CipherResult body = SealForm(dic, state::PubData::bkfy);
-  if (!body.ok()) {
-    LogError(call, "nothing was sent: " + body.error);
-    step = Step::Finished;
-    return false;
-  }
-  step = Step::Waiting;
   engine::Ref<NetWorkUtils> owner(&client);
   std::weak_ptr<RequestSequence> weak = self;
-  request = platform::Http::Post(url, std::move(*body.text), {{"Content-Type", kEnvelopeContentType}},
-                                 NetWorkUtils::timeout, [owner, weak](const platform::HttpResponse& r) {
-                                   NetWorkUtils* c = owner.get();
-                                   std::shared_ptr<RequestSequence> sequence = weak.lock();
-                                   if (c && sequence) sequence->Handle(*c, r);
-                                 });
-  return true;
+  auto done = [owner, weak](const platform::HttpResponse& r) {
+    NetWorkUtils* c = owner.get();
+    std::shared_ptr<RequestSequence> sequence = weak.lock();
+    if (c && sequence) sequence->Handle(*c, r);
+  };
+  switch (kind) {
+    case Kind::Envelope: {
+      state::CipherResult body = SealForm(dic, state::PubData::bkfy);
+      if (!body.ok()) {
+        LogError(call, "nothing was sent: " + body.error);
+        step = Step::Finished;
+        return false;
+      }
+      step = Step::Waiting;
+      request = platform::Http::Post(url, std::move(*body.text), {{"Content-Type", kEnvelopeContentType}},
+                                     NetWorkUtils::timeout, std::move(done));
+      return true;
+    }
+    case Kind::Upload: {
+      std::string error;
+      std::optional<std::string> bytes = platform::ReadWholeFile(pah, error);
+      if (!bytes) {
+        LogError(call, "nothing was sent: the archive " + pah + " cannot be read: " + error);
+        step = Step::Finished;
+        return false;
+      }
+      step = Step::Waiting;
+      platform::HttpFilePart part{fileName, fileName, std::move(*bytes)};
+      request = platform::Http::PostMultipart(url, std::move(part), NetWorkUtils::timeout, std::move(done));
+      return true;
+    }
+    case Kind::Download:
+      step = Step::Waiting;
+      request = platform::Http::Get(url, NetWorkUtils::downloadTimeout, std::move(done));
+      return true;
+  }
+  return false;
 }
 
 void RequestSequence::Handle(NetWorkUtils& client, const platform::HttpResponse& response) {
@@ -44,20 +68,11 @@ void RequestSequence::Handle(NetWorkUtils& client, const platform::HttpResponse&
     if (response.failed()) {
       LogError(call, response.error);
       RunNetworkFailure(call, response.error);
+    } else if (kind == Kind::Envelope) {
+      HandleEnvelope(response);
     } else {
-      state::CipherResult text = OpenAnswer(response.body, state::PubData::bkfy);
-      if (!text.ok()) throw MalformedAnswer("the answer does not decipher: " + text.error);
-      if (call.logsAnswer) Log(call, *text.text);
-      if (call.onRefusal == Refusal::NotTested) {
-        if (onText) onText(*text.text);
-      } else {
-        AnswerObject answer = AnswerObject::Parse(*text.text);
-        if (answer.IsSuccess()) {
-          if (onSuccess) onSuccess(answer);
-        } else {
-          RunRefusal(call, answer);
-        }
-      }
+      if (call.logsAnswer) Log(call, response.body);
+      if (onBody) onBody(response.body);
     }
   } catch (const MalformedAnswer& e) {
     // What was applied before stays; nothing after this point is.
@@ -65,7 +80,26 @@ void RequestSequence::Handle(NetWorkUtils& client, const platform::HttpResponse&
   } catch (const std::exception& e) {
     LogError(call, std::string("handling the answer failed: ") + e.what());
   }
+  // The sequence may end the client's life (the restore report quits): it is let go first.
+  std::function<void()> ended = std::move(onEnded);
   client.Ended(this);
+  if (ended) ended();
+}
+
+void RequestSequence::HandleEnvelope(const platform::HttpResponse& response) {
+  state::CipherResult text = OpenAnswer(response.body, state::PubData::bkfy);
+  if (!text.ok()) throw MalformedAnswer("the answer does not decipher: " + text.error);
+  if (call.logsAnswer) Log(call, *text.text);
+  if (call.onRefusal == Refusal::NotTested) {
+    if (onText) onText(*text.text);
+    return;
+  }
+  AnswerObject answer = AnswerObject::Parse(*text.text);
+  if (answer.IsSuccess()) {
+    if (onSuccess) onSuccess(answer);
+  } else {
+    RunRefusal(call, answer);
+  }
 }
 
 void RunNetworkFailure(const CallSpec& call, const std::string& error) {

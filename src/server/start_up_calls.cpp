@@ -1,4 +1,5 @@
 // The two calls of the main scene's start: registration of a new player and the daily notice.
+#include "economy/reward_week_loop.h"
 #include "engine/log.h"
 #include "server/net_work_utils.h"
 #include "state/content.h"
@@ -59,6 +60,9 @@ void ApplyDailyNotice(NetWorkUtils& client, const AnswerObject& a) {
   PubData::utcTime = a.Text("utcTime");
   if (NetWorkUtils::unLineRaw) NetWorkUtils::unLineRaw();
   PubData::SavePlayerData();
+  // The sign-in panel is on screen from the start, drawn from the count and today's mark the save
+  // held; the server's count and a new day's cleared mark must show, or today could not be claimed.
+  if (economy::RewardWeekLoop::pd) economy::RewardWeekLoop::pd->InitLoginReward();
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ constexpr float kFreeChestBase[3] = {3600, 7200, 14400};
 
 }  // namespace
 
+std::function<void()> MainPanel::autoSaveDataHook = &PubData::AutoSaveData;
+std::function<void()> MainPanel::clearGGAttrHook = &PubData::ClearGGAttr;
+std::function<void()> MainPanel::clearGGAttr1Hook = &PubData::ClearGGAttr1;
+
 struct MainPanel::FreeChestFields {
   state::PubChest::ChestPtr& chest;
   float& timer;
@@ -146,6 +150,7 @@ void MainPanel::Start() {
       platform::DataFolder::Get().string() + "/" + area + "/" + area + "_" + player->meid.value_or("") + ".zip";
 
   started_ = true;
+  state::MainScreenLink::current = this;
   PubData::copyCountdownsHook = [](state::PlayerEntity& record) {
     if (!pd) return;
     record.freeChest1Time = pd->chestTotalTime1;
@@ -159,6 +164,7 @@ void MainPanel::Start() {
 void MainPanel::OnDestroy() {
   if (pd != this) return;
   pd = nullptr;
+  if (state::MainScreenLink::current == this) state::MainScreenLink::current = nullptr;
   PubData::copyCountdownsHook = nullptr;
 }
 

@@ -11,11 +11,12 @@
 
 #include "engine/object.h"
 #include "engine/ui/text.h"
+#include "state/main_screen_link.h"
 #include "state/pub_chest.h"
 
 namespace shell {
 
-class MainPanel : public engine::Component {
+class MainPanel : public engine::Component, public state::MainScreenLink {
  public:
   // The scene singleton; a later copy destroys itself when it wakes.
   static inline MainPanel* pd = nullptr;
@@ -55,17 +56,21 @@ class MainPanel : public engine::Component {
   // Restarts the manual backup lock (1200 s); the archive upload calls it after an "OK".
   void SetOnSaveTime();
   // Two more hours of the attack or defence buff while 14400 s or less are left (7199 from stopped).
-  void SetGGTime();
-  void SetGGTime1();
+  void SetGGTime() override;
+  void SetGGTime1() override;
   // The buff's strength in percent and its time left, or nothing once it has run out.
   void ShowGGTime();
   void ShowGGTime1();
 
   // Binds free chest 1, 2 or 3 of the level band (0: actiLevel) and starts its timer, less the time
   // spent offline when the daily notice has reported it. No chest at the place changes nothing.
-  void SetChest1(int level);
-  void SetChest2(int level);
-  void SetChest3(int level);
+  void SetChest1(int level) override;
+  void SetChest2(int level) override;
+  void SetChest3(int level) override;
+  // The online-reward throttle, for the state rules.
+  float DjTotalTime() const override { return djTotalTime; }
+  float SdjTotalTime() const override { return sdjTotalTime; }
+  void SetDjTotalTime(float seconds) override { djTotalTime = seconds; }
   // (ready flag of the bound chest, seconds left on its timer); the chest tiles poll these.
   std::pair<int, float> GetChest1() const;
   std::pair<int, float> GetChest2() const;
@@ -91,16 +96,16 @@ class MainPanel : public engine::Component {
   // Kept after the scene is gone, so the program can report it when the game has closed.
   static inline std::string openingError;
 
-  // ---- Seams: calls into screens and services that are not part of the game yet. Each does
-  // nothing until the screen or service that answers it installs it. ----
-  // SysPanel.ShowSaveTime(seconds left), each second of the manual backup lock, while the system
-  // screen exists.
+  // ---- Calls into the system screen and the state service. Tests replace them to watch the
+  // countdowns; empty, each does nothing. ----
+  // SysPanel.ShowSaveTime(seconds left), each second of the manual backup lock; the system screen
+  // installs it while it exists.
   static inline std::function<void(int)> showSaveTimeHook;
-  // PubData.AutoSaveData (save, then the summary upload). Unset, the autosave only saves.
-  static inline std::function<void()> autoSaveDataHook;
+  // PubData.AutoSaveData (save, then the summary upload). Empty, the autosave only saves.
+  static std::function<void()> autoSaveDataHook;
   // PubData.ClearGGAttr / ClearGGAttr1: the buff's values taken off every hero, and a save.
-  static inline std::function<void()> clearGGAttrHook;
-  static inline std::function<void()> clearGGAttr1Hook;
+  static std::function<void()> clearGGAttrHook;
+  static std::function<void()> clearGGAttr1Hook;
 
  private:
   struct FreeChestFields;

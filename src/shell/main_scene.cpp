@@ -15,7 +15,10 @@
 #include "heroes/hero_screen.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
+#include "economy/off_line.h"
+#include "economy/reward_week_screen.h"
 #include "shell/powers.h"
+#include "shell/sys_panel_screen.h"
 #include "shell/title_panel.h"
 #include "state/pub_data.h"
 #include "state/red_point_manager.h"
@@ -150,6 +153,7 @@ engine::GameObject* BuildMainScreen() {
 
   GameObject* content = layout::Box(*canvas, "Content", {kWidth, kContentHeight}, {0, kContentCentreY});
   main->MaiPanel = BuildPanel(*content, "MaiPanel", true);
+  economy::BuildRewardWeekLoop(main->MaiPanel.get());
   main->MapPanel = BuildPanel(*content, "MapPanel", false);
   // The battle goes here: above the map panel, so a battle shows in front of the map, and under the
   // other tab panels, which cover it.
@@ -161,6 +165,7 @@ engine::GameObject* BuildMainScreen() {
   main->CorePanel = BuildPanel(*content, "CorePanel", false);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
+  BuildSysPanel(main->SysSetPanel.get(), content->FindChild("AttackPanel"));
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
   GameObject* roles = heroes::BuildRoleScreen(main->RolePanel.get(), *service);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
@@ -173,6 +178,7 @@ engine::GameObject* BuildMainScreen() {
   state::AttachWindows(*service, *host);
   state::AttachRewardWindows(*service);
   AttachWidgetTemplates(*service);
+  economy::AttachOffLineTemplates(*service);
 
   auto* dots = GameObject::Create("RedPointManager")->AddComponent<state::RedPointManager>();
   const auto bind = [tabs](const char* button, const char* image, const char* count, Ref<ui::Image>& img,

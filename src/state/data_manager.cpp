@@ -159,7 +159,8 @@ void DataManager::SetRoleData(const RoleRow& row, MeRoleEntity& hero) {
 }
 
 int64_t DataManager::AFM001(int32_t level) const {
-  // Above the top level the curve answers with level 119's value, not 120's, as the game always has.
+  // The curve holds levels 1 to 120; a level above 120 is answered with level 119's value, not
+  // 120's.
   if (level > kMaxLevel) return LevelExpDir.at(kMaxLevel - 1);
   return LevelExpDir.at(ClampLevel(level));
 }

@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "state/json_codec.h"
 #include "state/pub_data.h"
+#include "state/record_checks.h"
 #include "state/security_helper.h"
 #include "state/split.h"
 
@@ -36,12 +37,18 @@ std::optional<std::string> Decipher(std::string_view resource, std::string& erro
   return std::move(plain.text);
 }
 
+void CheckEntry(const SkillEntity& skill, std::string_view path) { CheckCatalogueSkill(skill, path); }
+void CheckEntry(const EnemyData&, std::string_view) {}
+void CheckEntry(const ItemPtr& item, std::string_view path) { CheckCatalogueItem(*item, path); }
+
+// Reads the list and checks each entry the way a save's records are checked.
 template <class List>
 bool ReadList(std::string_view resource, List& out, std::string& error) {
   std::optional<std::string> text = Decipher(resource, error);
   if (!text) return false;
   try {
     FromJson(*text, out);
+    for (std::size_t k = 0; k < out.size(); ++k) CheckEntry(out[k], "[" + std::to_string(k) + "]");
   } catch (const JsonError& e) {
     error = Fault(resource, std::string("is malformed: ") + e.what());
     return false;
@@ -63,8 +70,6 @@ std::string Load() {
 
   std::vector<ItemPtr> items;
   if (!ReadList("Equips", items, error)) return error;
-  for (std::size_t k = 0; k < items.size(); ++k)
-    if (!items[k]) return Fault("Equips", "is malformed: [" + std::to_string(k) + "]: null instead of an item");
 
   std::optional<std::string> words = Decipher("mNoSend", error);
   if (!words) return error;

@@ -176,8 +176,8 @@ void EquipUtils::ATF001(EquipItem& ei, Item& item, bool flag) {
 }
 
 void EquipUtils::SetAttrToItem(EquipItem& ei, std::int32_t lev) {
-  // Gloves and boots add in decimal, the other slots in float, as the game always has; the two
-  // agree except where a float sum rounds onto a whole number.
+  // Gloves and boots (slots 7 and 8) add the bonus as an exact decimal sum, the other slots in
+  // float; after the truncation the two differ only where a float sum rounds onto a whole number.
   const bool decimal = ei.itemEquipType == 7 || ei.itemEquipType == 8;
   for (float EquipItem::*x : MainAttrs(ei.itemEquipType)) {
     const float bonus = PubData::GetEquipLevelMainAttrVal(ei.*x, lev);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "state/content.h"
 #include "state/json_codec.h"
 #include "state/pub_data.h"
+#include "state/record_checks.h"
 #include "state/records_player.h"
 #include "state/security_helper.h"
 #include "state/utils.h"
@@ -31,7 +33,8 @@ std::unique_ptr<FileUtils>& Instance() {
   return instance;
 }
 
-// The key is taken from the settings at the first file access, as the game always has.
+// PubData::bkfy starts empty and takes the configured key at the first read or write of the save;
+// a key already set is kept.
 void EnsureKey() {
   if (PubData::bkfy.empty()) PubData::bkfy = Content::settings().cipherKey;
 }
@@ -44,6 +47,35 @@ Presence Probe(const std::string& path, std::string& error) {
   if (errno == ENOENT || errno == ENOTDIR) return Presence::Missing;
   error = std::strerror(errno);
   return Presence::Unknown;
+}
+
+// The whole file in one read of its size (a large save is read without regrowing a buffer).
+std::optional<std::string> ReadSave(const std::string& path, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  std::string text;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) text.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (true) {
+    // A file that grew since fstat is read on to its end.
+    if (done == text.size()) text.resize(text.size() + 65536);
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  text.resize(done);
+  return text;
 }
 
 void InstallPlayer(const PlayerPtr& player, bool takeChests) {
@@ -172,8 +204,14 @@ FileResult FileUtils::CreatePlayer() {
 }
 
 void FileUtils::SavePlayerJson() {
+  if (savesHeld_) {
+    engine::Log::Info("the save is not written: a restored save waits for the next start");
+    return;
+  }
   std::string json;
   try {
+    // A record the reader would refuse is not written: the old save stays readable.
+    if (PubData::playerEntity) CheckPlayerRecord(*PubData::playerEntity);
     json = ToJson(PubData::playerEntity);
   } catch (const JsonError& e) {
     engine::Log::Error("the player record cannot be saved: " + std::string(e.what()));
@@ -192,6 +230,8 @@ void FileUtils::SavePlayerJson() {
 bool FileUtils::WriteAll(const std::string& path, const std::string& json) { return Write(path, json).done(); }
 
 FileResult FileUtils::Write(const std::string& path, const std::string& json) {
+  if (savesHeld_ && path == playerFilePath)
+    return FileResult::Fail("the save file " + path + " holds a restored save until the game quits");
   std::string error;
   switch (Probe(path, error)) {
     case Presence::Missing:
@@ -226,19 +266,22 @@ FileResult FileUtils::ReadAll(const std::string& path) {
     case Presence::Present:
       break;
   }
-  auto text = platform::ReadWholeFile(path, error);
+  auto text = ReadSave(path, error);
   if (!text) return FileResult::Fail("cannot read the save file " + path + ": " + error);
-  // A save that was created but never written (the game stopped right after making it).
-  if (text->empty()) return FileResult::None();
+  // A save that was created but never written (the game stopped right after making it), or that
+  // holds nothing but white space: no save, and the new player goes in its place.
+  if (std::all_of(text->begin(), text->end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }))
+    return FileResult::None();
 
   EnsureKey();
   auto plain = SecurityHelper::AESDecrypt(*text, PubData::bkfy);
   if (!plain.ok()) return FileResult::Fail("the save file " + path + " cannot be deciphered: " + plain.error);
-  auto player = std::make_shared<PlayerEntity>();
+  PlayerPtr player;
   try {
-    FromJson(*plain.text, *player);
+    player = ReadPlayerRecord(*plain.text);
   } catch (const JsonError& e) {
-    return FileResult::Fail("the save file " + path + " does not hold a player record: " + std::string(e.what()));
+    return FileResult::Fail("the save file " + path + " does not hold a player record the game can use: " +
+                            std::string(e.what()));
   }
   InstallPlayer(player, /*takeChests=*/true);
   return FileResult::Ok();

@@ -13,7 +13,7 @@ namespace state {
 // What became of a read or a write that can fail for reasons the player must hear about.
 enum class FileStatus {
   Done,    // read and installed, or written
-  NoFile,  // no save at the path (a zero-length file counts as none): nothing changed
+  NoFile,  // no save at the path (an empty or all-blank file counts as none): nothing changed
   Failed,  // error() says why; the file on disk is as it was
 };
 
@@ -52,7 +52,8 @@ class FileUtils {
   FileResult CreatePlayer();
 
   // Writes PubData::playerEntity to the save file. A save while the file does not exist writes
-  // nothing and says nothing; any other failure is logged and toasted, and the old file is kept.
+  // nothing and says nothing; any other failure (a record that the reader would refuse included)
+  // is logged and toasted, and the old file is kept.
   void SavePlayerJson();
   // Enciphers the JSON and puts it in place of the file at path; false without writing when no
   // file exists there, and false (logged, old file kept) when the write fails.
@@ -61,8 +62,9 @@ class FileUtils {
   FileResult Write(const std::string& path, const std::string& json);
 
   FileResult ReadPlayerJson();
-  // Reads, deciphers and parses the save at path and installs it in the state service. A file that
-  // cannot be read, deciphered or parsed fails with a message naming it and changes nothing.
+  // Reads, deciphers, parses and checks the save at path (ReadPlayerRecord) and installs it in the
+  // state service. A file that cannot be read, deciphered or parsed, or whose record fails the
+  // checks, fails with a message naming it and the fault, and changes nothing.
   FileResult ReadAll(const std::string& path);
   // A plain JSON file; nullopt when there is none (or it does not parse, which is logged).
   std::optional<nlohmann::json> ReadJson(const std::string& path);
@@ -70,9 +72,15 @@ class FileUtils {
   // Completed writes of this run (tests and the benchmark watch it).
   std::int64_t writeCount() const { return writeCount_; }
 
+  // Once a restore has put another save in place, the record in memory is the one it replaced: from
+  // then until the game quits no write reaches the save file (a save is logged and skipped).
+  void HoldSaves() { savesHeld_ = true; }
+  bool savesHeld() const { return savesHeld_; }
+
  private:
   FileUtils();
   std::int64_t writeCount_ = 0;
+  bool savesHeld_ = false;
 };
 
 }  // namespace state

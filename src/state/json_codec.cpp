@@ -1,8 +1,8 @@
-// The JSON codec: a direct writer and a reader over nlohmann::json, both driven by the records'
-// field lists.
+// The JSON codec: a direct writer and a streaming reader, both driven by the records' field lists.
 #include "state/json_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,11 +13,10 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "state/records_attr.h"
 #include "state/records_combat.h"
@@ -34,9 +33,16 @@ JsonError::JsonError(std::string path, std::string reason)
   message_ = path_.empty() ? reason_ : path_ + ": " + reason_;
 }
 
+JsonError JsonError::InText(std::string reason) {
+  JsonError e("", std::move(reason));
+  e.inText_ = true;
+  return e;
+}
+
 // A member name is joined to the path after it with ".", an index or key binds directly:
 // "roles" + "[0]" + "mrLevelAttr" + "hpnAdd" reads roles[0].mrLevelAttr.hpnAdd.
 void JsonError::Prepend(std::string segment) {
+  if (inText_) return;
   if (!path_.empty() && path_.front() != '[') segment.push_back('.');
   path_.insert(0, segment);
   message_ = path_ + ": " + reason_;
@@ -56,12 +62,6 @@ void JsonError::PrependKey(std::string_view key) {
 }
 
 namespace {
-
-// Floats are parsed straight into 32-bit floats (strtof), so the shortest text that the writer
-// produces reads back to the very same value; going through double could round twice. Objects
-// keep the text's order, which the ordered maps (bag order, chest order) depend on.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                  std::int64_t, std::uint64_t, float>;
 
 // Writes into a buffer it grows itself: std::string's per-call capacity checks were most of the
 // time of a full save.
@@ -206,32 +206,353 @@ void Writer::String(std::string_view s) {
   Put('"');
 }
 
-std::string Describe(const Json& j) {
-  if (j.is_number()) return "the number " + j.dump();
-  const std::string name = j.type_name();
-  if (name == "array" || name == "object") return "an " + name;
-  return name == "null" ? "null" : "a " + name;
-}
+// ---- Reading ----
 
-[[noreturn]] void TypeError(const char* expected, const Json& j) {
-  throw JsonError("", std::string("expected ") + expected + ", found " + Describe(j));
-}
+// A streaming reader over the whole text: the codecs below pull values from it in the order the
+// text holds them, so no tree of the document is built. Numbers are kept as their text until the
+// member they go into is known: an unknown member is skipped whatever number it holds, and a float
+// member gets the text's nearest 32-bit value directly (going through double could round twice).
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : s_(text) {}
 
-template <class I>
-I ReadInteger(const Json& j, const char* expected) {
-  if (j.type() == Json::value_t::number_integer) {
-    const auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) {
-      TypeError(expected, j);
+  // The next character after white space, or 0 at the end of the text.
+  char Peek() {
+    SkipSpace();
+    return pos_ < s_.size() ? s_[pos_] : '\0';
+  }
+
+  // Consumes a null when one comes next.
+  bool TakeNull() {
+    if (Peek() != 'n') return false;
+    Literal("null");
+    return true;
+  }
+
+  bool ReadBool() {
+    if (Peek() == 't') {
+      Literal("true");
+      return true;
     }
-    return static_cast<I>(v);
+    Literal("false");
+    return false;
   }
-  if (j.type() == Json::value_t::number_unsigned) {
-    const auto v = j.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) TypeError(expected, j);
-    return static_cast<I>(v);
+
+  // The text of a number; `whole` tells whether it has neither fraction nor exponent.
+  std::string_view ReadNumber(bool& whole) {
+    SkipSpace();
+    const std::size_t start = pos_;
+    whole = ScanNumber();
+    return s_.substr(start, pos_ - start);
   }
-  TypeError(expected, j);
+
+  // A string value, escapes decoded, into `out`.
+  void ReadString(std::string& out) {
+    out.clear();
+    SkipSpace();
+    Expect('"');
+    const std::size_t run = pos_;
+    if (ScanPlainString()) {
+      out.assign(s_.data() + run, pos_ - run);
+      ++pos_;
+      return;
+    }
+    out.assign(s_.data() + run, pos_ - run);
+    DecodeRest(out);
+  }
+
+  // Object members and array elements. Enter consumes the opening bracket; More is called before
+  // each member or element (first = true the first time) and consumes the separator, or the
+  // closing bracket when it returns false. A member's key views the text or, when it holds
+  // escapes, `scratch`.
+  void EnterObject() { Enter('{'); }
+  bool MoreMembers(bool& first, std::string& scratch, std::string_view& key) {
+    if (!More(first, '}')) return false;
+    SkipSpace();
+    Expect('"');
+    const std::size_t run = pos_;
+    if (ScanPlainString()) {
+      key = s_.substr(run, pos_ - run);
+      ++pos_;
+    } else {
+      scratch.assign(s_.data() + run, pos_ - run);
+      DecodeRest(scratch);
+      key = scratch;
+    }
+    SkipSpace();
+    Expect(':');
+    return true;
+  }
+  void EnterArray() { Enter('['); }
+  bool MoreElements(bool& first) { return More(first, ']'); }
+
+  // Skips one value of any kind, checking that it is well formed. Iterative: the nesting it may
+  // meet is bounded by kJsonMaxDepth only, never by the stack.
+  void SkipValue();
+
+  // What the next value is, for messages: "an object", "the number 12", ... A next value that is
+  // not JSON at all is reported as such instead.
+  std::string DescribeNext() {
+    const char c = Peek();
+    switch (c) {
+      case '{': return "an object";
+      case '[': return "an array";
+      case '"': return "a text";
+      case '\0': Fail("the text ends where a value was expected");
+      default: break;
+    }
+    const std::size_t start = pos_;
+    std::string what;
+    if (c == 't' || c == 'f') {
+      ReadBool();
+      what = "true or false";
+    } else if (c == 'n') {
+      Literal("null");
+      what = "null";
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      ScanNumber();
+      what = "the number " + std::string(s_.substr(start, std::min<std::size_t>(pos_ - start, 40)));
+    } else {
+      Fail("a value expected");
+    }
+    pos_ = start;
+    return what;
+  }
+
+  // Only white space may follow the root value.
+  void Finish() {
+    if (Peek() != '\0' || pos_ < s_.size()) Fail("more text after the end of the value");
+  }
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < pos_ && i < s_.size(); ++i) {
+      if (s_[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    throw JsonError::InText("not valid JSON: " + what + " at line " + std::to_string(line) + ", column " +
+                            std::to_string(column));
+  }
+
+ private:
+  // Most of a save's white space is indentation; anything above ' ' ends it at one comparison.
+  void SkipSpace() {
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (static_cast<unsigned char>(c) > ' ' || (c != ' ' && c != '\n' && c != '\r' && c != '\t')) return;
+      ++pos_;
+    }
+  }
+
+  void Expect(char c) {
+    if (pos_ >= s_.size()) Fail(std::string("the text ends where '") + c + "' was expected");
+    if (s_[pos_] != c) Fail(std::string("'") + c + "' expected");
+    ++pos_;
+  }
+
+  void Literal(std::string_view word) {
+    if (s_.substr(pos_, word.size()) != word) Fail("unknown word");
+    pos_ += word.size();
+  }
+
+  void Enter(char open) {
+    SkipSpace();
+    Expect(open);
+    if (++depth_ > kJsonMaxDepth)
+      throw JsonError("", "objects and arrays nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
+  }
+
+  // A ',' before a closing bracket is refused by the value or key that must follow it.
+  bool More(bool& first, char close) {
+    SkipSpace();
+    if (pos_ < s_.size() && s_[pos_] == close) {
+      ++pos_;
+      --depth_;
+      return false;
+    }
+    if (!first) Expect(',');
+    first = false;
+    return true;
+  }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+  bool ScanNumber() {
+    auto digit = [&] { return pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9'; };
+    auto digits = [&] {
+      if (!digit()) Fail("a digit expected");
+      while (digit()) ++pos_;
+    };
+    bool whole = true;
+    if (pos_ < s_.size() && s_[pos_] == '-') ++pos_;
+    if (pos_ < s_.size() && s_[pos_] == '0') {
+      ++pos_;
+    } else {
+      digits();
+    }
+    if (pos_ < s_.size() && s_[pos_] == '.') {
+      ++pos_;
+      digits();
+      whole = false;
+    }
+    if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
+      ++pos_;
+      if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
+      digits();
+      whole = false;
+    }
+    return whole;
+  }
+
+  // Moves over string characters up to the closing quote (true, left on it) or the first escape
+  // (false, left on the backslash), checking the UTF-8 and refusing raw control characters.
+  bool ScanPlainString() {
+    // Printable ASCII other than '"' and '\\' needs no look at all; texts are mostly that.
+    static constexpr auto kPlain = [] {
+      std::array<bool, 256> plain{};
+      for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+      return plain;
+    }();
+    while (true) {
+      while (pos_ < s_.size() && kPlain[static_cast<unsigned char>(s_[pos_])]) ++pos_;
+      if (pos_ >= s_.size()) Fail("the text ends inside a string");
+      const auto c = static_cast<unsigned char>(s_[pos_]);
+      if (c == '"') return true;
+      if (c == '\\') return false;
+      if (c < 0x20) Fail("a control character inside a string");
+      if (c < 0x80) {
+        ++pos_;
+        continue;
+      }
+      const std::size_t n = Utf8Length(s_, pos_);
+      if (n == 0) Fail("a string that is not valid UTF-8");
+      pos_ += n;
+    }
+  }
+
+  unsigned Hex4() {
+    unsigned v = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (pos_ >= s_.size()) Fail("the text ends inside a \\u escape");
+      const char c = s_[pos_++];
+      v <<= 4;
+      if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
+      else Fail("a \\u escape needs four hexadecimal digits");
+    }
+    return v;
+  }
+
+  static void PutUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+
+  // From a backslash to the closing quote, appending the decoded characters.
+  void DecodeRest(std::string& out) {
+    while (true) {
+      const std::size_t run = pos_;
+      if (ScanPlainString()) {
+        out.append(s_.data() + run, pos_ - run);
+        ++pos_;
+        return;
+      }
+      out.append(s_.data() + run, pos_ - run);
+      ++pos_;  // the backslash
+      if (pos_ >= s_.size()) Fail("the text ends inside an escape");
+      const char c = s_[pos_++];
+      switch (c) {
+        case '"': out.push_back('"'); break;
+        case '\\': out.push_back('\\'); break;
+        case '/': out.push_back('/'); break;
+        case 'b': out.push_back('\b'); break;
+        case 'f': out.push_back('\f'); break;
+        case 'n': out.push_back('\n'); break;
+        case 'r': out.push_back('\r'); break;
+        case 't': out.push_back('\t'); break;
+        case 'u': {
+          unsigned cp = Hex4();
+          if (cp >= 0xDC00 && cp <= 0xDFFF) Fail("a \\u escape of a lone low surrogate");
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (s_.substr(pos_, 2) != "\\u") Fail("a high surrogate without its low half");
+            pos_ += 2;
+            const unsigned low = Hex4();
+            if (low < 0xDC00 || low > 0xDFFF) Fail("a high surrogate without its low half");
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+          }
+          PutUtf8(out, cp);
+          break;
+        }
+        default: Fail("an unknown escape");
+      }
+    }
+  }
+
+  std::string_view s_;
+  std::size_t pos_ = 0;
+  int depth_ = 0;
+};
+
+void Reader::SkipValue() {
+  // The kind of each container entered here, innermost last.
+  char open[kJsonMaxDepth + 1];
+  int n = 0;
+  std::string scratch;
+  std::string_view key;
+  bool first = true;
+  while (true) {
+    // A value.
+    const char c = Peek();
+    if (c == '{' || c == '[') {
+      c == '{' ? EnterObject() : EnterArray();
+      open[n++] = c;
+      first = true;
+    } else {
+      if (c == '"') {
+        Expect('"');
+        if (ScanPlainString()) {
+          ++pos_;
+        } else {
+          scratch.clear();
+          DecodeRest(scratch);
+        }
+      } else if (c == 't' || c == 'f') {
+        ReadBool();
+      } else if (c == 'n') {
+        Literal("null");
+      } else if (c == '-' || (c >= '0' && c <= '9')) {
+        ScanNumber();
+      } else {
+        Fail(c == '\0' ? "the text ends where a value was expected" : "a value expected");
+      }
+      if (n == 0) return;
+      first = false;
+    }
+    // What follows it: the next member or element, or the end of containers.
+    while (true) {
+      const bool more = open[n - 1] == '{' ? MoreMembers(first, scratch, key) : MoreElements(first);
+      if (more) break;
+      if (--n == 0) return;
+      first = false;
+    }
+  }
 }
 
 template <class T>
@@ -245,63 +566,124 @@ struct FieldProbe {
 template <class T>
 concept Record = requires(FieldProbe& probe) { T::Fields(probe); };
 
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+[[noreturn]] void TypeError(const char* expected, Reader& r) {
+  throw JsonError("", std::string("expected ") + expected + ", found " + r.DescribeNext());
+}
+
+template <class I>
+I ReadInteger(Reader& r, const char* expected) {
+  const char c = r.Peek();
+  if (c != '-' && (c < '0' || c > '9')) TypeError(expected, r);
+  bool whole = false;
+  const std::string_view text = r.ReadNumber(whole);
+  I v = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (!whole || res.ec != std::errc() || res.ptr != text.data() + text.size())
+    throw JsonError("", std::string("expected ") + expected + ", found the number " + std::string(text));
+  return v;
+}
+
+// Whether a number text that float cannot hold is too large (true) or too close to 0 (false): by
+// the place of its first significant digit.
+bool TooLarge(std::string_view text) {
+  std::size_t i = text[0] == '-' ? 1 : 0;
+  long place = 0;  // digits before the point, once leading zeros are dropped
+  bool seen = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    seen = seen || text[i] != '0';
+    if (seen) ++place;
+  }
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (seen) continue;
+      if (text[i] == '0') --place;
+      else seen = true;
+    }
+  }
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < text.size(); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+    if (negative) exponent = -exponent;
+  }
+  return place + exponent > 0;
+}
+
 template <>
 struct Codec<bool> {
+  static constexpr const char* kExpected = "true or false";
   static bool Omit(bool v) { return !v; }
   static void Write(Writer& w, bool v) {
     w.Put(v ? std::string_view("true") : std::string_view("false"));
   }
-  static void Read(const Json& j, bool& v) {
-    if (!j.is_boolean()) TypeError("true or false", j);
-    v = j.get<bool>();
+  static void Read(Reader& r, bool& v) {
+    const char c = r.Peek();
+    if (c != 't' && c != 'f') TypeError(kExpected, r);
+    v = r.ReadBool();
   }
 };
 
 template <>
 struct Codec<std::int32_t> {
+  static constexpr const char* kExpected = "a 32-bit integer";
   static bool Omit(std::int32_t v) { return v == 0; }
   static void Write(Writer& w, std::int32_t v) { w.Int(v); }
-  static void Read(const Json& j, std::int32_t& v) {
-    v = ReadInteger<std::int32_t>(j, "a 32-bit integer");
-  }
+  static void Read(Reader& r, std::int32_t& v) { v = ReadInteger<std::int32_t>(r, kExpected); }
 };
 
 template <>
 struct Codec<std::int64_t> {
+  static constexpr const char* kExpected = "a 64-bit integer";
   static bool Omit(std::int64_t v) { return v == 0; }
   static void Write(Writer& w, std::int64_t v) { w.Int(v); }
-  static void Read(const Json& j, std::int64_t& v) {
-    v = ReadInteger<std::int64_t>(j, "a 64-bit integer");
-  }
+  static void Read(Reader& r, std::int64_t& v) { v = ReadInteger<std::int64_t>(r, kExpected); }
 };
 
 template <>
 struct Codec<float> {
+  static constexpr const char* kExpected = "a number";
   // -0.0 equals 0 and is left out too; it reads back as 0.
   static bool Omit(float v) { return v == 0.0f; }
   static void Write(Writer& w, float v) { w.Float(v); }
-  static void Read(const Json& j, float& v) {
-    switch (j.type()) {
-      case Json::value_t::number_float: v = j.get<float>(); break;
-      case Json::value_t::number_integer: v = static_cast<float>(j.get<std::int64_t>()); break;
-      case Json::value_t::number_unsigned: v = static_cast<float>(j.get<std::uint64_t>()); break;
-      default: TypeError("a number", j);
+  static void Read(Reader& r, float& v) {
+    const char c = r.Peek();
+    if (c != '-' && (c < '0' || c > '9')) TypeError(kExpected, r);
+    bool whole = false;
+    const std::string_view text = r.ReadNumber(whole);
+    float value = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+      if (TooLarge(text))
+        throw JsonError("", "the number " + std::string(text.substr(0, 40)) + " is beyond the range of a float");
+      // Closer to 0 than the smallest float: it reads as 0, as it would have been written.
+      value = text[0] == '-' ? -0.0f : 0.0f;
     }
+    v = value;
   }
 };
 
 template <>
 struct Codec<std::string> {
+  static constexpr const char* kExpected = "a text";
   static bool Omit(const std::string&) { return false; }
   static void Write(Writer& w, const std::string& v) { w.String(v); }
-  static void Read(const Json& j, std::string& v) {
-    if (!j.is_string()) TypeError("a text", j);
-    v = j.get_ref<const std::string&>();
+  static void Read(Reader& r, std::string& v) {
+    if (r.Peek() != '"') TypeError(kExpected, r);
+    r.ReadString(v);
   }
 };
 
+// An optional text or record: null makes it absent.
 template <class T>
 struct Codec<std::optional<T>> {
+  static constexpr const char* kExpected = Codec<T>::kExpected;
   static bool Omit(const std::optional<T>& v) { return !v.has_value(); }
   static void Write(Writer& w, const std::optional<T>& v) {
     if (v) {
@@ -310,18 +692,20 @@ struct Codec<std::optional<T>> {
       w.Put("null");
     }
   }
-  static void Read(const Json& j, std::optional<T>& v) {
-    if (j.is_null()) {
+  static void Read(Reader& r, std::optional<T>& v) {
+    if (r.TakeNull()) {
       v.reset();
       return;
     }
     if (!v) v.emplace();
-    Codec<T>::Read(j, *v);
+    Codec<T>::Read(r, *v);
   }
 };
 
+// A shared record: null keeps what is there (the constructor's object, or none).
 template <class T>
 struct Codec<std::shared_ptr<T>> {
+  static constexpr const char* kExpected = Codec<T>::kExpected;
   static bool Omit(const std::shared_ptr<T>& v) { return v == nullptr; }
   static void Write(Writer& w, const std::shared_ptr<T>& v) {
     if (v) {
@@ -330,18 +714,31 @@ struct Codec<std::shared_ptr<T>> {
       w.Put("null");
     }
   }
-  static void Read(const Json& j, std::shared_ptr<T>& v) {
-    if (j.is_null()) {
-      v.reset();
-      return;
-    }
+  static void Read(Reader& r, std::shared_ptr<T>& v) {
+    if (r.TakeNull()) return;
     if (!v) v = std::make_shared<T>();
-    Codec<T>::Read(j, *v);
+    Codec<T>::Read(r, *v);
   }
 };
 
+// An entry of a list or map: never null, whatever its type.
+template <class T>
+void ReadEntry(Reader& r, T& value) {
+  if (r.Peek() == 'n') TypeError(Codec<T>::kExpected, r);
+  Codec<T>::Read(r, value);
+}
+
+template <class T>
+void WriteEntry(Writer& w, const T& value) {
+  if constexpr (IsSharedPtr<T>::value) {
+    if (!value) throw JsonError("", "an entry of a list or map is null");
+  }
+  Codec<T>::Write(w, value);
+}
+
 template <class T>
 struct Codec<std::vector<T>> {
+  static constexpr const char* kExpected = "an array";
   static bool Omit(const std::vector<T>&) { return false; }
   static void Write(Writer& w, const std::vector<T>& v) {
     if (v.empty()) {
@@ -354,7 +751,7 @@ struct Codec<std::vector<T>> {
       if (i > 0) w.Put(',');
       w.NewLine();
       try {
-        Codec<T>::Write(w, v[i]);
+        WriteEntry(w, v[i]);
       } catch (JsonError& e) {
         e.PrependIndex(i);
         throw;
@@ -364,21 +761,22 @@ struct Codec<std::vector<T>> {
     w.NewLine();
     w.Put(']');
   }
-  static void Read(const Json& j, std::vector<T>& v) {
-    if (!j.is_array()) TypeError("an array", j);
+  // null keeps the list the constructor made.
+  static void Read(Reader& r, std::vector<T>& v) {
+    if (r.TakeNull()) return;
+    if (r.Peek() != '[') TypeError(kExpected, r);
+    r.EnterArray();
     v.clear();
-    v.reserve(j.size());
     std::size_t i = 0;
-    for (const Json& element : j) {
+    for (bool first = true; r.MoreElements(first); ++i) {
       T value{};
       try {
-        Codec<T>::Read(element, value);
+        ReadEntry(r, value);
       } catch (JsonError& e) {
         e.PrependIndex(i);
         throw;
       }
       v.push_back(std::move(value));
-      ++i;
     }
   }
 };
@@ -390,7 +788,7 @@ struct KeyCodec;
 template <>
 struct KeyCodec<std::string> {
   static void Write(Writer& w, const std::string& key) { w.String(key); }
-  static std::string Read(const std::string& text) { return text; }
+  static std::string Read(std::string_view text) { return std::string(text); }
 };
 
 template <>
@@ -400,12 +798,12 @@ struct KeyCodec<std::int32_t> {
     w.Int(key);
     w.Put('"');
   }
-  static std::int32_t Read(const std::string& text) {
+  static std::int32_t Read(std::string_view text) {
     std::int32_t key = 0;
     const char* end = text.data() + text.size();
     auto res = std::from_chars(text.data(), end, key);
     if (text.empty() || res.ec != std::errc() || res.ptr != end) {
-      throw JsonError("", "map key \"" + text + "\" is not a 32-bit integer");
+      throw JsonError("", "map key \"" + std::string(text.substr(0, 40)) + "\" is not a 32-bit integer");
     }
     return key;
   }
@@ -413,6 +811,7 @@ struct KeyCodec<std::int32_t> {
 
 template <class K, class V>
 struct Codec<OrderedMap<K, V>> {
+  static constexpr const char* kExpected = "an object";
   static bool Omit(const OrderedMap<K, V>&) { return false; }
   static void Write(Writer& w, const OrderedMap<K, V>& m) {
     if (m.empty()) {
@@ -429,7 +828,7 @@ struct Codec<OrderedMap<K, V>> {
       try {
         KeyCodec<K>::Write(w, key);
         w.Put(": ");
-        Codec<V>::Write(w, value);
+        WriteEntry(w, value);
       } catch (JsonError& e) {
         if constexpr (std::is_same_v<K, std::string>) {
           e.PrependKey(key);
@@ -443,19 +842,22 @@ struct Codec<OrderedMap<K, V>> {
     w.NewLine();
     w.Put('}');
   }
-  static void Read(const Json& j, OrderedMap<K, V>& m) {
-    if (!j.is_object()) TypeError("an object", j);
+  // null keeps the map the constructor made.
+  static void Read(Reader& r, OrderedMap<K, V>& m) {
+    if (r.TakeNull()) return;
+    if (r.Peek() != '{') TypeError(kExpected, r);
+    r.EnterObject();
     m.clear();
-    const auto& members = j.get_ref<const Json::object_t&>();
-    m.reserve(members.size());
-    for (const auto& [text, element] : members) {
+    std::string scratch;
+    std::string_view text;
+    for (bool first = true; r.MoreMembers(first, scratch, text);) {
       try {
         K key = KeyCodec<K>::Read(text);
         V value{};
-        Codec<V>::Read(element, value);
-        m.insert_or_assign(key, std::move(value));
+        ReadEntry(r, value);
+        m.insert_or_assign(std::move(key), std::move(value));
       } catch (JsonError& e) {
-        e.PrependKey(text);
+        e.PrependKey(text.substr(0, 80));
         throw;
       }
     }
@@ -492,7 +894,7 @@ template <class T>
 class MemberReaders {
  public:
   struct Entry {
-    void (*read)(T& record, const Json& j, const Entry& self);
+    void (*read)(T& record, Reader& r, const Entry& self);
     alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)];
   };
 
@@ -501,41 +903,61 @@ class MemberReaders {
     return table;
   }
 
-  const Entry* Find(std::string_view name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
+  // The entry of a member, searched from `next`, which is left just after the entry found.
+  // Records are written in field-list order with the defaults left out, so the member looked for
+  // is most often one of the next few; others are found through the hash index.
+  const Entry* Find(std::string_view name, std::size_t& next) const {
+    const std::size_t end = std::min(next + 8, ordered_.size());
+    for (std::size_t k = next; k < end; ++k) {
+      if (ordered_[k].name == name) {
+        next = k + 1;
+        return &ordered_[k].entry;
+      }
+    }
+    auto it = index_.find(name);
+    if (it == index_.end()) return nullptr;
+    next = it->second + 1;
+    return &ordered_[it->second].entry;
   }
 
  private:
   template <class M>
-  static void ReadMember(T& record, const Json& j, const Entry& self) {
+  static void ReadMember(T& record, Reader& r, const Entry& self) {
     M T::*member;
     std::memcpy(&member, self.member, sizeof member);
-    Codec<M>::Read(j, record.*member);
+    Codec<M>::Read(r, record.*member);
   }
 
+  struct Named {
+    std::string_view name;
+    Entry entry;
+  };
+
   struct Collector {
-    std::unordered_map<std::string_view, Entry>& entries;
+    std::vector<Named>& ordered;
     template <class C, class M>
     void operator()(std::string_view name, M C::*base) {
       M T::*member = base;  // a base class's member (UseItem's Item part) as one of T
       static_assert(sizeof member <= sizeof(Entry::member));
       Entry entry{&ReadMember<M>, {}};
       std::memcpy(entry.member, &member, sizeof member);
-      entries.emplace(name, entry);
+      ordered.push_back({name, entry});
     }
   };
 
   MemberReaders() {
-    Collector collector{entries_};
+    Collector collector{ordered_};
     T::Fields(collector);
+    for (std::size_t k = 0; k < ordered_.size(); ++k) index_.emplace(ordered_[k].name, k);
   }
 
-  std::unordered_map<std::string_view, Entry> entries_;
+  std::vector<Named> ordered_;
+  std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 template <Record T>
 struct Codec<T> {
+  static constexpr const char* kExpected = "an object";
   static bool Omit(const T&) { return false; }
   static void Write(Writer& w, const T& record) {
     w.Put('{');
@@ -546,14 +968,23 @@ struct Codec<T> {
     if (members.any) w.NewLine();
     w.Put('}');
   }
-  static void Read(const Json& j, T& record) {
-    if (!j.is_object()) TypeError("an object", j);
+  // null keeps the record as the constructor made it.
+  static void Read(Reader& r, T& record) {
+    if (r.TakeNull()) return;
+    if (r.Peek() != '{') TypeError(kExpected, r);
+    r.EnterObject();
     const auto& readers = MemberReaders<T>::Get();
-    for (const auto& [name, value] : j.get_ref<const Json::object_t&>()) {
-      const auto* entry = readers.Find(name);
-      if (entry == nullptr) continue;  // members of other versions are ignored
+    std::string scratch;
+    std::string_view name;
+    std::size_t next = 0;
+    for (bool first = true; r.MoreMembers(first, scratch, name);) {
+      const auto* entry = readers.Find(name, next);
+      if (entry == nullptr) {
+        r.SkipValue();  // members of other versions are skipped, whatever they hold
+        continue;
+      }
       try {
-        entry->read(record, value, *entry);
+        entry->read(record, r, *entry);
       } catch (JsonError& e) {
         e.PrependMember(name);
         throw;
@@ -577,13 +1008,11 @@ std::string ToJson(const T& value) {
 
 template <class T>
 void FromJson(std::string_view text, T& out) {
-  Json j;
-  try {
-    j = Json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::exception& e) {
-    throw JsonError("", std::string("not valid JSON: ") + e.what());
-  }
-  Codec<T>::Read(j, out);
+  Reader r(text);
+  // The root itself is never null: a record, list or map is needed there.
+  if (r.Peek() == 'n') TypeError(Codec<T>::kExpected, r);
+  Codec<T>::Read(r, out);
+  r.Finish();
 }
 
 #define STATE_JSON_INSTANTIATE(T)                 \

@@ -15,6 +15,9 @@ namespace state {
 class JsonError : public std::runtime_error {
  public:
   JsonError(std::string path, std::string reason);
+  // A fault of the text as a whole (not JSON, cut short): its reason gives the line and column,
+  // and no member path is put before it.
+  static JsonError InText(std::string reason);
 
   const std::string& path() const { return path_; }
   const std::string& reason() const { return reason_; }
@@ -32,31 +35,37 @@ class JsonError : public std::runtime_error {
   std::string path_;
   std::string reason_;
   std::string message_;
+  bool inText_ = false;
 };
+
+// Objects and arrays nest at most this deep in a text that is read; the deepest save holds 8.
+inline constexpr int kJsonMaxDepth = 20;
 
 // Writes a record (or a list, map or shared_ptr of records) as indented JSON: one member per line,
 // two spaces per level, "key": value. Members appear in the record's field-list order; a member
 // holding its type's default (0, false, an absent text, record or list: nullopt / nullptr) is left
 // out, while "" and empty lists and maps are written. Map keys that are integers are written as
 // decimal text; 64-bit integers are exact; a float is written in the shortest text that reads back
-// to the same 32-bit value (0.05f gives 0.05). An absent element of a list or map is written as
-// null, and an absent root as the text null.
-// Throws JsonError with the member's path for a float that is not finite or a text that is not
-// valid UTF-8, since either would make a file that cannot be read back.
+// to the same 32-bit value (0.05f gives 0.05). An absent root is written as the text null.
+// Throws JsonError with the member's path for a float that is not finite, a text that is not
+// valid UTF-8 or an absent (null) entry of a list or map, since each would make a file that cannot
+// be read back.
 template <class T>
 std::string ToJson(const T& value);
 
 // Reads JSON text into `out`, which the caller has constructed: members present in the text are
-// filled in, missing members keep their constructor values, unknown members are ignored. So a
-// member saved at its type's default reads back with its constructor value (PlayerEntity::autos
-// comes back true, a hero's mrLevelAttr.hpnAdd 35). Records and collections that already exist
-// are filled in place (a PlayerEntity's ibags, modify and chests keep their identity); lists and
-// maps are cleared first and then filled in the text's order. JSON null reads as absent where the
-// member can be absent (optional texts and records, shared_ptr) and is a type error elsewhere.
-// Throws JsonError with the member's path on a wrong JSON type, an integer out of range or a map
-// key that is not an integer where one is needed; `out` is then partly filled: drop it. Numbers
-// are read as 32-bit floats, so a number beyond the float range anywhere in the text (even in an
-// unknown member) makes the whole text unreadable.
+// filled in, missing members keep their constructor values, unknown members are skipped whatever
+// they hold. So a member saved at its type's default reads back with its constructor value
+// (PlayerEntity::autos comes back true, a hero's mrLevelAttr.hpnAdd 35). Records and collections
+// that already exist are filled in place (a PlayerEntity's ibags, modify and chests keep their
+// identity); lists and maps are cleared first and then filled in the text's order.
+// null for a text member makes it absent; null for a record, list, map or shared record keeps
+// what the constructor made (the constructor's ibags, or no equipment part); null for a number or
+// flag, and null as an entry of a list or map, are errors.
+// Reading takes time linear in the text and stack bounded by kJsonMaxDepth.
+// Throws JsonError with the member's path on a wrong JSON type, an integer out of range, a number
+// beyond the float range in a float member, a map key that is not an integer where one is needed
+// or nesting deeper than kJsonMaxDepth; `out` is then partly filled: drop it.
 template <class T>
 void FromJson(std::string_view text, T& out);
 

@@ -162,7 +162,8 @@ void PubAttr::CalcEquip2Attr(RoleAttr& ra, const ItemPtr& it, const MeRoleEntity
   if (!it || !it->equipItem || it->itemType != 1) return;
   const EquipItem& e = *it->equipItem;
   // A negative value is a percentage of the total from before this recalculation, which already
-  // holds earlier percentage amounts: repeated recalculations compound, as the game has it.
+  // holds earlier percentage amounts, so repeated recalculations compound: the rule takes the
+  // total as it stands, not the total without equipment.
   auto scaled = [](float v, float total) { return v < 0 ? std::fabs(v) * total / 100.0f : v; };
 
   ra.addExp = FloatAdd(ra.addExp, e.itemEquipExp);
@@ -319,7 +320,6 @@ void PubAttr::ClearRoleAttr() {
     return;
   }
   for (const RolePtr& hero : PubData::playerEntity->roles) {
-    if (!hero) continue;
     hero->mrTempAttr = RoleAttr{};
     CalcRoleAttrs(*hero);
   }

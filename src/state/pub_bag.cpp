@@ -15,19 +15,21 @@ constexpr int kSlotsPerUnlock = 6;
 // Written as a difference so that a huge amount cannot overflow the sum.
 bool PassesCap(std::int64_t balance, std::int64_t amount, std::int64_t cap) { return amount > cap - balance; }
 
+// The shortcuts are set whenever a player record is installed; a read record always has its bag,
+// its ten pages and no null entries, so only "no record yet" remains to be told apart.
 PlayerEntity* Player(std::string_view what) {
   if (!PubData::playerEntity) engine::Log::Error(std::string(what) + ": no player record is loaded");
   return PubData::playerEntity.get();
 }
 
 Bag* EquipmentBag(std::string_view what) {
-  if (!PubData::EBag) engine::Log::Error(std::string(what) + ": no equipment bag is loaded");
+  if (!PubData::EBag) engine::Log::Error(std::string(what) + ": no player record is loaded");
   return PubData::EBag.get();
 }
 
 std::vector<ItemPtr>* CurrentPage() {
   if (!PubData::IBag) {
-    engine::Log::Error("warehouse: no warehouse is loaded");
+    engine::Log::Error("warehouse: no player record is loaded");
     return nullptr;
   }
   const std::int32_t index = PubData::pageIndex;
@@ -35,7 +37,7 @@ std::vector<ItemPtr>* CurrentPage() {
   return &(*PubData::IBag)[static_cast<std::size_t>(index)];
 }
 
-bool IsEmptySlot(const ItemPtr& slot) { return slot && slot->itemType == 2; }
+bool IsEmptySlot(const ItemPtr& slot) { return slot->itemType == 2; }
 
 ItemPtr NewEmptySlot() {
   auto slot = std::make_shared<Item>();
@@ -103,7 +105,7 @@ bool PubBag::Item2Bag(const Item& it) {
   auto& content = bag->bagContent;
   if (it.itemType == 0) {
     auto stack = content.find(key);
-    if (stack != content.end() && stack->second) {
+    if (stack != content.end()) {
       stack->second->itemCount += it.itemCount;
       return true;
     }
@@ -126,7 +128,7 @@ std::int64_t PubBag::CheckBagItem(const std::string& key) {
   Bag* bag = EquipmentBag("bag");
   if (bag == nullptr) return 0;
   for (const auto& [bagKey, item] : bag->bagContent)
-    if (item && item->itemID == key) return item->itemCount;
+    if (item->itemID == key) return item->itemCount;
   return 0;
 }
 
@@ -136,7 +138,7 @@ bool PubBag::UseItem(const std::string& key, std::int32_t count) {
   if (bag == nullptr) return false;
   auto& content = bag->bagContent;
   auto entry = std::find_if(content.begin(), content.end(),
-                            [&](const auto& e) { return e.second && e.second->itemID == key; });
+                            [&](const auto& e) { return e.second->itemID == key; });
   if (entry == content.end()) return false;
   Item& item = *entry->second;
   if (count < item.itemCount) {
@@ -157,7 +159,7 @@ bool PubBag::Item2IBag(const Item& it) {
   std::vector<ItemPtr>* page = CurrentPage();
   if (page == nullptr) return false;
   if (it.itemType == 0) {
-    auto same = std::find_if(page->begin(), page->end(), [&](const ItemPtr& e) { return e && e->itemID == it.itemID; });
+    auto same = std::find_if(page->begin(), page->end(), [&](const ItemPtr& e) { return e->itemID == it.itemID; });
     if (same != page->end()) {
       (*same)->itemCount += it.itemCount;
       return true;
@@ -180,7 +182,7 @@ bool PubBag::DeleteIBagItem(const Item& it) {
   std::vector<ItemPtr>* page = CurrentPage();
   if (page == nullptr) return false;
   auto last = std::find_if(page->rbegin(), page->rend(), [&](const ItemPtr& e) {
-    return e && e->itemID == it.itemID && e->itemCode == it.itemCode;
+    return e->itemID == it.itemID && e->itemCode == it.itemCode;
   });
   if (last == page->rend()) return false;
   page->erase(std::next(last).base());
@@ -190,7 +192,7 @@ bool PubBag::DeleteIBagItem(const Item& it) {
 
 bool PubBag::OnAddIBagSlot() {
   if (!PubData::IBag) {
-    engine::Log::Error("warehouse: no warehouse is loaded");
+    engine::Log::Error("warehouse: no player record is loaded");
     return false;
   }
   constexpr std::size_t kPages = 10;
@@ -217,7 +219,7 @@ std::pair<std::int32_t, std::int32_t> PubBag::GetIBagCount() {
   for (std::size_t i = 0; i < pages; ++i) {
     for (const auto& slot : (*PubData::IBag)[i]) {
       ++counts.first;
-      if (slot && (slot->itemType == 0 || slot->itemType == 1)) ++counts.second;
+      if (slot->itemType == 0 || slot->itemType == 1) ++counts.second;
     }
   }
   return counts;
@@ -228,7 +230,7 @@ std::int64_t PubBag::CalcCurrSelEquipedSale() {
   if (bag == nullptr) return 0;
   std::int64_t sum = 0;
   for (const auto& [key, item] : bag->bagContent)
-    if (item && item->itemSeled == 1) sum += item->itemSale;
+    if (item->itemSeled == 1) sum += item->itemSale;
   return sum;
 }
 
@@ -237,7 +239,7 @@ void PubBag::ClearCurrSelEquipedSale() {
   if (bag == nullptr) return;
   std::vector<std::string> marked;
   for (const auto& [key, item] : bag->bagContent)
-    if (item && item->itemSeled == 1) marked.push_back(key);
+    if (item->itemSeled == 1) marked.push_back(key);
   for (const auto& key : marked) bag->bagContent.erase(key);
 }
 
@@ -257,7 +259,7 @@ void PubBag::AutoSale() {
   std::vector<Marked> marked;
   std::int64_t sum = 0;
   for (const auto& [key, item] : bag->bagContent) {
-    if (!item || !AutoSells(*item, *player)) continue;
+    if (!AutoSells(*item, *player)) continue;
     marked.push_back({key, item, item->itemSeled});
     item->itemSeled = 1;
     sum += item->itemSale;

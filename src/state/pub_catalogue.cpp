@@ -39,7 +39,7 @@ ItemPtr FindEntry(const std::string& id) {
   for (const auto* list : {&PubData::itemList, &PubData::itemPowList}) {
     if (!*list) continue;
     for (const auto& entry : **list)
-      if (entry && entry->itemID == id) return entry;
+      if (entry->itemID == id) return entry;
   }
   return nullptr;
 }
@@ -129,7 +129,7 @@ constexpr std::array<const char*, 12> kWingNames = {
 void PubCatalogue::InitSetEquips() {
   if (PubData::itemList) {
     for (const auto& item : *PubData::itemList) {
-      if (!item || !item->equipItem) continue;
+      if (!item->equipItem) continue;
       if (Empty(item->equipItem->setName)) AddLevelNotSetDic(item);
       else AddToSet(item);
     }
@@ -137,7 +137,7 @@ void PubCatalogue::InitSetEquips() {
   // Enhanced-tier pieces without a set name take part in no draw.
   if (PubData::itemPowList) {
     for (const auto& item : *PubData::itemPowList)
-      if (item && item->equipItem && !Empty(item->equipItem->setName)) AddToSet(item);
+      if (item->equipItem && !Empty(item->equipItem->setName)) AddToSet(item);
   }
   engine::Log::Info("套装数量:" + std::to_string(PubData::setEquipList.size()));
 }
@@ -215,14 +215,8 @@ ItemPtr PubCatalogue::GetItemByID(const std::string& id) {
 
 ItemPtr PubCatalogue::GetBaseItemByID(const std::string& id) { return GetItemByID(id); }
 
-ItemPtr PubCatalogue::GetItemByID(const std::string& id, bool flag) {
-  ItemPtr item = GetItemByID(id);
-  if (!item) return nullptr;
-  item->itemCount = 1;
-  return GetItemByID(item, flag);
-}
-
-ItemPtr PubCatalogue::GetItemByID(const ItemPtr& it, bool flag) {
+template <std::same_as<bool> Flag>
+ItemPtr PubCatalogue::GetItemByID(const ItemPtr& it, Flag flag) {
   if (!it || it->itemType != 1) return it;
   if (!it->equipItem) {
     engine::Log::Error("the unique item " + Text(it->itemID) + " has no equipment part; it is not rolled");
@@ -234,13 +228,26 @@ ItemPtr PubCatalogue::GetItemByID(const ItemPtr& it, bool flag) {
   return it;
 }
 
-ItemPtr PubCatalogue::GetItemByID(const std::string& id, std::int32_t level) {
+template <std::same_as<bool> Flag>
+ItemPtr PubCatalogue::GetItemByID(const std::string& id, Flag flag) {
+  ItemPtr item = GetItemByID(id);
+  if (!item) return nullptr;
+  item->itemCount = 1;
+  return GetItemByID(item, flag);
+}
+
+template <std::same_as<std::int32_t> Level>
+ItemPtr PubCatalogue::GetItemByID(const std::string& id, Level level) {
   ItemPtr item = GetItemByID(id);
   if (!item) return nullptr;
   item->itemLevel = level;
   item->itemCount = 1;
   return GetItemByID(item, false);
 }
+
+template ItemPtr PubCatalogue::GetItemByID<bool>(const ItemPtr& it, bool flag);
+template ItemPtr PubCatalogue::GetItemByID<bool>(const std::string& id, bool flag);
+template ItemPtr PubCatalogue::GetItemByID<std::int32_t>(const std::string& id, std::int32_t level);
 
 ItemPtr PubCatalogue::GetItemByID(const std::string& id, std::int32_t level, std::int32_t count) {
   ItemPtr item = GetItemByID(id, level);

@@ -1,6 +1,7 @@
 // The state service's rules for the item catalogue and equipment creation; PubData inherits them, so they are called as PubData::Name.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,13 +26,20 @@ struct PubCatalogue {
   // A shallow copy of the entry (it shares the catalogue's equipment part): read values only.
   static ItemPtr GetItemByID(const std::string& id);
   static ItemPtr GetBaseItemByID(const std::string& id);
+  // The flag and the level forms below differ only in the type of their second argument, and bool
+  // and int convert into each other without a word: each form takes exactly its own type, so a
+  // call with any other type does not compile instead of running the other rule.
+  //
   // A copy with count 1; a unique one gets a new code, its own equipment part and the creation
   // roll, with the quality drawn too when flag is true.
-  static ItemPtr GetItemByID(const std::string& id, bool flag);
+  template <std::same_as<bool> Flag>
+  static ItemPtr GetItemByID(const std::string& id, Flag flag);
   // The same in place on it (which is returned).
-  static ItemPtr GetItemByID(const ItemPtr& it, bool flag);
+  template <std::same_as<bool> Flag>
+  static ItemPtr GetItemByID(const ItemPtr& it, Flag flag);
   // A copy of quality level and count 1, rolled without drawing the quality.
-  static ItemPtr GetItemByID(const std::string& id, std::int32_t level);
+  template <std::same_as<std::int32_t> Level>
+  static ItemPtr GetItemByID(const std::string& id, Level level);
   static ItemPtr GetItemByID(const std::string& id, std::int32_t level, std::int32_t count);
 
   // A new owned equipment item of equipment level `level`, quality plev, slot point, set piece or

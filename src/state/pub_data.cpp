@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "state/file_utils.h"
+#include "state/main_screen_link.h"
 
 namespace state {
 
@@ -109,6 +110,16 @@ void PubData::ResetStatics() {
   isPlayGame = true;
   playGameMsg.clear();
   copyCountdownsHook = nullptr;
+
+  doGGGlodHook = nullptr;
+  doGGRefreshHook = nullptr;
+  doRestAttrHook = nullptr;
+  doClickAddIBagSlotHook = nullptr;
+  doGGGemHook = nullptr;
+  blackShopDoRefreshHook = nullptr;
+  restoreStepHook = nullptr;
+  swapFolders = true;
+  MainScreenLink::current = nullptr;
 }
 
 void PubData::Awake() {

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "state/data_manager.h"
 #include "state/pub_attr.h"
+#include "state/pub_backup.h"
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
 #include "state/pub_chest.h"
@@ -24,6 +25,8 @@
 #include "state/pub_fetter.h"
 #include "state/pub_forms.h"
 #include "state/pub_level.h"
+#include "state/pub_offline.h"
+#include "state/pub_reward.h"
 #include "state/pub_skill.h"
 #include "state/pub_smithy.h"
 #include "state/records_attr.h"
@@ -56,12 +59,17 @@ class PubData : public engine::Component,
                 public PubForms,
                 public PubBag,
                 public PubChest,
-                public PubEnemy {
+                public PubEnemy,
+                public PubReward,
+                public PubOffline,
+                public PubBackup {
  public:
   // GetActiRoleMaxLevel () is the team level (levels), GetActiRoleMaxLevel (definition) the limit
   // enemies' hero mirror (enemies): both overloads are called as PubData's.
   using PubLevel::GetActiRoleMaxLevel;
   using PubEnemy::GetActiRoleMaxLevel;
+  // The online-reward claim AFM002() and the two-layer form AFM002(a, b) share a name.
+  using PubReward::AFM002;
 
   // ---- Service, files and key ----
   // Empty pointers / nullopt stand for "no value until a writer sets one".
@@ -355,6 +363,10 @@ class PubData : public engine::Component,
   static void CreateGetSkill(const SkillEntity& se);
   static void CreateSkillUp(const SkillEntity& se);
   static void CreateSkillPower(const SkillEntity& oldSe, const SkillEntity& newSe);
+  // The offline panel under "BGMain", and one of its hero rows under `container` (defined with the
+  // panel, in the economy library).
+  static void CreateOffLine();
+  static void CreateOffLineExp(engine::GameObject* container, const std::string& heroNo, std::int64_t exp);
   // ---- End of pop-up factories and window templates ----
 };
 

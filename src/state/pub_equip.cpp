@@ -117,7 +117,7 @@ void PubEquip::RoleEquipChangeCalc(MeRoleEntity& mr) {
     const auto list = PubData::setEquipList.find(setID);
     if (list == PubData::setEquipList.end() || list->second.empty()) continue;
     const ItemPtr& first = list->second.front();
-    if (!first || !first->equipItem || !first->equipItem->setAttr) {
+    if (!first->equipItem->setAttr) {
       engine::Log::Warning("RoleEquipChangeCalc: set " + setID + " has no bonus string");
       continue;
     }

@@ -1,12 +1,12 @@
 // Team bonds: the three bonds, the bond check that writes their values into the battle team, and
 // the bond texts.
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "engine/log.h"
 #include "state/pub_data.h"
 #include "state/split.h"
+#include "state/texts.h"
 
 namespace state {
 namespace {
@@ -34,12 +34,6 @@ const std::vector<Fetter>& BondTable() {
 PubData* Service(std::string_view what) {
   if (PubData::pd == nullptr) engine::Log::Error("bonds: " + std::string(what) + " needs the state service, which is not awake");
   return PubData::pd;
-}
-
-std::string GeneralNumber(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-  return text;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Levels and experience of heroes and pets, the stamina check, the battle team's level measures and
 // the attribute-point dots of the hero list.
 #include <algorithm>
-#include <limits>
 #include <span>
 
 #include "engine/log.h"
@@ -40,7 +39,7 @@ void PubLevel::RoleUpLevel(MeRoleEntity& me) {
 
   if (const auto* roles = Roster()) {
     for (std::size_t i = 0; i < roles->size() && i < 6; ++i)
-      if ((*roles)[i] && (*roles)[i]->mrNO == me.mrNO) ModifyRedPointAttr(1, static_cast<std::int32_t>(i) + 1);
+      if ((*roles)[i]->mrNO == me.mrNO) ModifyRedPointAttr(1, static_cast<std::int32_t>(i) + 1);
   }
 }
 
@@ -79,7 +78,7 @@ void PubLevel::ARM002(MeRoleEntity& me, std::int64_t r) {
 
 bool PubLevel::CheckRolePS() {
   for (const RolePtr& hero : Team())
-    if (hero && hero->ps < PubData::attackPS) return false;
+    if (hero->ps < PubData::attackPS) return false;
   PubData::SavePlayerData();
   return true;
 }
@@ -91,18 +90,15 @@ void PubLevel::RolePsAdd(MeRoleEntity&, std::int32_t) {}
 std::int32_t PubLevel::GetMaxLevel() {
   std::int32_t best = 0;
   if (const auto* roles = Roster())
-    for (const RolePtr& hero : *roles)
-      if (hero) best = std::max(best, hero->mrLevel);
+    for (const RolePtr& hero : *roles) best = std::max(best, hero->mrLevel);
   return best;
 }
 
 std::pair<std::int32_t, std::int32_t> PubLevel::GetActiRoleMaxLevel() {
   const auto team = Team();
   if (team.empty()) return {0, 0};
-  std::int32_t t = std::numeric_limits<std::int32_t>::min();
-  for (const RolePtr& hero : team)
-    if (hero) t = std::max(t, hero->mrLevel);
-  if (t == std::numeric_limits<std::int32_t>::min()) return {0, 0};
+  std::int32_t t = team.front()->mrLevel;
+  for (const RolePtr& hero : team) t = std::max(t, hero->mrLevel);
   const std::int32_t band = t / 10 * 10;
   return {t, band == 0 ? 1 : band};
 }
@@ -110,14 +106,11 @@ std::pair<std::int32_t, std::int32_t> PubLevel::GetActiRoleMaxLevel() {
 std::int32_t PubLevel::GetActiRoleMaxLevel1() { return GetActiRoleMaxLevel().first; }
 
 std::int32_t PubLevel::GetActiRoleMaxPowLevel() {
-  std::int32_t best = 0;
-  bool any = false;
-  for (const RolePtr& hero : Team()) {
-    if (!hero) continue;
-    const std::int32_t v = hero->mrLevel + hero->mrPowerLevel * kMaxRoleLevel;
-    best = any ? std::max(best, v) : v;
-    any = true;
-  }
+  const auto team = Team();
+  if (team.empty()) return 0;
+  auto powLevel = [](const RolePtr& hero) { return hero->mrLevel + hero->mrPowerLevel * kMaxRoleLevel; };
+  std::int32_t best = powLevel(team.front());
+  for (const RolePtr& hero : team) best = std::max(best, powLevel(hero));
   return best;
 }
 
@@ -125,7 +118,7 @@ std::int32_t PubLevel::GetRolePoint(const MeRoleEntity& me) {
   std::int32_t point = -1;
   if (const auto* roles = Roster())
     for (std::size_t i = 0; i < roles->size(); ++i)
-      if ((*roles)[i] && (*roles)[i]->mrNO == me.mrNO) point = static_cast<std::int32_t>(i) + 1;
+      if ((*roles)[i]->mrNO == me.mrNO) point = static_cast<std::int32_t>(i) + 1;
   return point;
 }
 
@@ -154,7 +147,7 @@ void PubLevel::CheckRolesPoint() {
   if (!roles) return;
   for (std::size_t i = 0; i < roles->size(); ++i) {
     const RolePtr& hero = (*roles)[i];
-    if (hero && hero->mrDiyCount && hero->mrDiyCount->sumCount > 0)
+    if (hero->mrDiyCount && hero->mrDiyCount->sumCount > 0)
       ModifyRedPointAttr(1, static_cast<std::int32_t>(i) + 1);
   }
 }

@@ -5,9 +5,9 @@
 #include "state/pub_data.h"
 #include "state/texts.h"
 #include "state/windows/open_window.h"
-#include "state/windows/reward_window_templates.h"
 #include "state/windows/reward_windows.h"
 #include "state/windows/up_level_win.h"
+#include "state/windows/window_host.h"
 
 namespace state {
 namespace {
@@ -15,34 +15,34 @@ namespace {
 using engine::GameObject;
 using engine::Template;
 
-// Opens the window on "BGMain" at its position and scale 1 from the state service's template, or
-// from the built-in one when the service has none (another scene, or a service not yet set up).
-// Windows of these kinds never replace one another.
+// Opens the window on "BGMain" at its position and scale 1. Windows of these kinds never replace
+// one another.
 template <class W>
-W* OpenReward(Template PubData::*serviceField, Template (*builtIn)(), std::string_view factory) {
+W* OpenReward(Template PubData::*serviceField, Template WindowHost::*hostField, std::string_view factory) {
   GameObject* layer = FindWindowLayer(factory);
   if (!layer) return nullptr;
-  const Template tmpl = PubData::pd && PubData::pd->*serviceField ? PubData::pd->*serviceField : builtIn();
+  const Template tmpl = PickWindowTemplate(serviceField, hostField, factory);
+  if (!tmpl) return nullptr;
   return OpenWindow<W>(layer, tmpl, factory);
 }
 
 }  // namespace
 
 void PubData::CreateCountItem(int type, int count) {
-  auto* window = OpenReward<state::GetCountItem>(&PubData::getCountItemTemplate, &GetCountItemTemplate, "CreateCountItem");
+  auto* window = OpenReward<state::GetCountItem>(&PubData::getCountItemTemplate, &WindowHost::getCountItemTemplate, "CreateCountItem");
   if (!window) return;
   window->type = type;
   window->count = count;
 }
 
 void PubData::CreateGetItemWin(const ItemPtr& item) {
-  auto* window = OpenReward<state::GetItem>(&PubData::getItemTemplate, &GetItemTemplate, "CreateGetItemWin");
+  auto* window = OpenReward<state::GetItem>(&PubData::getItemTemplate, &WindowHost::getItemTemplate, "CreateGetItemWin");
   if (!window) return;
   window->item = item;
 }
 
 void PubData::CreateUpLevelWin(int level, const std::string& heroNo, const RoleRow& oldRow, const RoleRow& newRow) {
-  auto* window = OpenReward<state::UpLevelWin>(&PubData::upLevelWinTemplate, &UpLevelWinTemplate, "CreateUpLevelWin");
+  auto* window = OpenReward<state::UpLevelWin>(&PubData::upLevelWinTemplate, &WindowHost::upLevelWinTemplate, "CreateUpLevelWin");
   if (!window) return;
   // Rows hold ak, mak, bk, mbk, hp first.
   window->level = std::to_string(level);
@@ -61,7 +61,7 @@ void PubData::CreateUpLevelWin(int level, const std::string& heroNo, const RoleR
 }
 
 void PubData::CreateUpPowerWin(int pow, const std::string& heroNo, int oldPow, int ucd) {
-  auto* window = OpenReward<state::UpPowerWin>(&PubData::upPowerWinTemplate, &UpPowerWinTemplate, "CreateUpPowerWin");
+  auto* window = OpenReward<state::UpPowerWin>(&PubData::upPowerWinTemplate, &WindowHost::upPowerWinTemplate, "CreateUpPowerWin");
   if (!window) return;
   window->pow = std::to_string(pow);
   window->newPow = std::to_string(pow);

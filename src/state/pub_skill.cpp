@@ -2,13 +2,13 @@
 // awakening, the two order swaps and the skill description texts.
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "engine/log.h"
 #include "state/pub_data.h"
+#include "state/texts.h"
 
 namespace state {
 namespace {
@@ -60,16 +60,9 @@ MeRoleEntity* RosterHero(const std::optional<std::string>& mrNO) {
     return nullptr;
   }
   for (const auto& hero : PubData::playerEntity->roles)
-    if (hero && hero->mrNO == mrNO) return hero.get();
+    if (hero->mrNO == mrNO) return hero.get();
   engine::Log::Error("skills: no hero " + mrNO.value_or("(none)") + " in the roster");
   return nullptr;
-}
-
-// A float as a general number of up to 7 significant digits without trailing zeros.
-std::string GeneralNumber(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-  return text;
 }
 
 std::string Percent(float fraction) {
@@ -146,7 +139,6 @@ bool PubSkill::IsExtSkill(const MeRoleEntity& mr, const std::string& sno) {
 std::string PubSkill::CheckSkillEdu(const SkillEntity& se) {
   if (!PubData::playerEntity || !se.seNO) return "";
   for (const auto& hero : PubData::playerEntity->roles) {
-    if (!hero) continue;
     for (const auto& skill : hero->skills)
       if (SameNumber(skill, *se.seNO)) return hero->mrName.value_or("");
   }

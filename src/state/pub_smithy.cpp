@@ -149,9 +149,10 @@ void PubSmithy::EquipPowerFail(const ItemPtr& mleft) {
   EquipItem& ei = *mleft->equipItem;
   float EquipItem::*main = MainAttr(ei);
   if (!main) return;
-  // Mended: itemPowerVal stays after a failure, so failures in a row take the same value off
-  // again and again; a main attribute below 0 would count as a percentage buff in the attribute
-  // totals, so it stops at 0. The enhancement total and level fall as before.
+  // Changed from a plain subtraction: the main attribute stops at 0. itemPowerVal is kept after a
+  // failure, so failures in a row take the same value off again and again and would drive the
+  // attribute below 0, where the attribute totals read a negative equipment value as a percentage
+  // buff of the hero's total. The enhancement total and level still fall by the whole step.
   const float lowered = ei.*main - ei.itemPowerVal;
   ei.*main = lowered < 0.0f ? 0.0f : lowered;
   ei.itemPowerSum -= ei.itemPowerVal;

@@ -20,15 +20,6 @@ namespace {
 using engine::GameObject;
 using engine::Template;
 
-// The state service's template when it has one, else the window layer's.
-Template PickTemplate(Template PubData::*serviceField, Template WindowHost::*hostField, GameObject* layer,
-                      std::string_view factory) {
-  if (PubData::pd && PubData::pd->*serviceField) return PubData::pd->*serviceField;
-  if (auto* host = layer->GetComponent<WindowHost>(); host && host->*hostField) return host->*hostField;
-  engine::Log::Error(std::string(factory) + ": no window template; nothing is shown");
-  return {};
-}
-
 // The child of that name that is still on screen: one whose destruction is already pending at the
 // end of this frame no longer counts, so several toasts in one frame still leave only the last.
 GameObject* LiveChild(GameObject* parent, std::string_view name) {
@@ -42,7 +33,7 @@ W* OpenOnLayer(Template PubData::*serviceField, Template WindowHost::*hostField,
                std::string_view replaces = {}) {
   GameObject* layer = FindWindowLayer(factory);
   if (!layer) return nullptr;
-  Template tmpl = PickTemplate(serviceField, hostField, layer, factory);
+  Template tmpl = PickWindowTemplate(serviceField, hostField, factory);
   if (!tmpl) return nullptr;
   if (!replaces.empty())
     if (GameObject* old = LiveChild(layer, replaces)) GameObject::Destroy(old);
@@ -110,13 +101,9 @@ void PubData::CreateMoveMessage(const std::string& text, int /*unused*/) {
     engine::Log::Error("CreateMoveMessage: this scene has no band for the scrolling line; nothing is shown");
     return;
   }
-  Template tmpl;
-  if (pd && pd->moveMessageTemplate) tmpl = pd->moveMessageTemplate;
-  else if (WindowHost* host = CurrentWindowHost(); host && host->moveMessageTemplate) tmpl = host->moveMessageTemplate;
-  if (!tmpl) {
-    engine::Log::Error("CreateMoveMessage: no window template; nothing is shown");
-    return;
-  }
+  const Template tmpl = PickWindowTemplate(&PubData::moveMessageTemplate, &WindowHost::moveMessageTemplate,
+                                           "CreateMoveMessage");
+  if (!tmpl) return;
   if (GameObject* old = LiveChild(panel, "MoveMessage(Clone)")) {
     // Its scroll must not finish later in this frame and hide the band the new line needs.
     engine::Tweens::Kill(old);

@@ -4,8 +4,10 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -58,8 +60,16 @@ int32_t NextCodePoint(std::string_view s, std::size_t& i) {
 }
 
 bool IsValidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();)
-    if (NextCodePoint(s, i) < 0) return false;
+  for (std::size_t i = 0; i < s.size();) {
+    // Runs of ASCII, most of a save, eight bytes at a time.
+    while (i + 8 <= s.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, s.data() + i, sizeof word);
+      if (word & 0x8080808080808080ULL) break;
+      i += 8;
+    }
+    if (i < s.size() && NextCodePoint(s, i) < 0) return false;
+  }
   return true;
 }
 
@@ -119,6 +129,39 @@ std::optional<std::string> RunCipher(bool encrypt, std::string_view key, std::st
   return out;
 }
 
+// Deciphers whole blocks in their own buffer (a large save is deciphered without a second copy).
+std::optional<std::string> DecipherInPlace(std::string_view key, std::string bytes, std::string* error) {
+  if (key.size() != kKeyBytes) {
+    *error = "cipher key must be 16 bytes of UTF-8, got " + std::to_string(key.size());
+    return std::nullopt;
+  }
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  if (!ctx) {
+    *error = "cannot create cipher context: " + OpenSslError();
+    return std::nullopt;
+  }
+  const auto* k = reinterpret_cast<const unsigned char*>(key.data());
+  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, k, nullptr) != 1) {
+    *error = "cannot start cipher: " + OpenSslError();
+    return std::nullopt;
+  }
+  auto* b = reinterpret_cast<unsigned char*>(bytes.data());
+  int n1 = 0;
+  int n2 = 0;
+  // The last block is held back by the update and written by the final step, behind the others.
+  if (EVP_DecryptUpdate(ctx.get(), b, &n1, b, static_cast<int>(bytes.size())) != 1) {
+    *error = "cipher failed: " + OpenSslError();
+    return std::nullopt;
+  }
+  if (EVP_DecryptFinal_ex(ctx.get(), b + n1, &n2) != 1) {
+    ERR_clear_error();
+    *error = "bad padding (wrong key or damaged text)";
+    return std::nullopt;
+  }
+  bytes.resize(static_cast<std::size_t>(n1 + n2));
+  return bytes;
+}
+
 int Base64Value(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
   if (c >= 'a' && c <= 'z') return c - 'a' + 26;
@@ -164,29 +207,63 @@ std::string SecurityHelper::EncodeBase64(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> SecurityHelper::DecodeBase64(std::string_view text) {
-  std::string chars;
-  chars.reserve(text.size());
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') chars.push_back(c);
-  if (chars.size() % 4 != 0) return std::nullopt;
+namespace {
+
+// Base64 without blanks: four characters to three bytes, by table (decoding is much of the time of
+// reading a large save); '=' only as the last one or two characters.
+std::optional<std::string> DecodePlainBase64(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
   std::size_t pad = 0;
-  while (pad < 2 && pad < chars.size() && chars[chars.size() - 1 - pad] == '=') ++pad;
-  std::string out;
-  out.reserve(chars.size() / 4 * 3);
-  uint32_t acc = 0;
+  while (pad < 2 && pad < text.size() && text[text.size() - 1 - pad] == '=') ++pad;
+  static const std::array<std::int8_t, 256> kValues = [] {
+    std::array<std::int8_t, 256> values{};
+    for (int c = 0; c < 256; ++c)
+      values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(Base64Value(static_cast<char>(c)));
+    return values;
+  }();
+  const std::size_t chars = text.size() - pad;
+  std::string out(chars * 6 / 8, '\0');
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  char* dst = out.data();
+  std::size_t i = 0;
+  for (; i + 4 <= chars; i += 4, dst += 3) {
+    const int a = kValues[in[i]], b = kValues[in[i + 1]], c = kValues[in[i + 2]], d = kValues[in[i + 3]];
+    if ((a | b | c | d) < 0) return std::nullopt;  // also a '=' before the end
+    const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+    dst[0] = static_cast<char>(group >> 16);
+    dst[1] = static_cast<char>(group >> 8 & 0xFF);
+    dst[2] = static_cast<char>(group & 0xFF);
+  }
+  // The last group of two or three characters before the padding.
+  std::uint32_t acc = 0;
   int bits = 0;
-  for (std::size_t i = 0; i < chars.size() - pad; ++i) {
-    int v = Base64Value(chars[i]);
-    if (v < 0) return std::nullopt;  // also a '=' before the end
-    acc = (acc << 6) | static_cast<uint32_t>(v);
+  for (; i < chars; ++i) {
+    const int v = kValues[in[i]];
+    if (v < 0) return std::nullopt;
+    acc = (acc << 6) | static_cast<std::uint32_t>(v);
     bits += 6;
     if (bits >= 8) {
       bits -= 8;
-      out.push_back(static_cast<char>((acc >> bits) & 0xFF));
+      *dst++ = static_cast<char>((acc >> bits) & 0xFF);
     }
   }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;
+}
+
+}  // namespace
+
+std::optional<std::string> SecurityHelper::DecodeBase64(std::string_view text) {
+  if (auto bytes = DecodePlainBase64(text)) return bytes;
+  // Blanks may stand anywhere (line breaks of other writers); the game writes none, so they are
+  // looked for only when the text does not decode as it is.
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  if (std::none_of(text.begin(), text.end(), blank)) return std::nullopt;
+  std::string stripped;
+  stripped.reserve(text.size());
+  for (char c : text)
+    if (!blank(c)) stripped.push_back(c);
+  return DecodePlainBase64(stripped);
 }
 
 CipherResult SecurityHelper::AESEncrypt(const std::optional<std::string>& plain, std::string_view key) {
@@ -204,7 +281,7 @@ CipherResult SecurityHelper::AESDecrypt(const std::optional<std::string>& base64
   if (bytes->empty() || bytes->size() % kKeyBytes != 0)
     return CipherResult::Fail("cipher text is not whole 16-byte blocks");
   std::string error;
-  auto plain = RunCipher(false, key, *bytes, &error);
+  auto plain = DecipherInPlace(key, std::move(*bytes), &error);
   if (!plain) return CipherResult::Fail(std::move(error));
   // A wrong key passes the padding check about once in 256 tries; the bytes are then almost never
   // UTF-8, so this refuses it instead of handing garbage to the JSON reader.

@@ -35,6 +35,7 @@ std::string LoadOrCreatePlayer() {
   fs::create_directories(FileUtils::persistDataPath, ec);
   if (ec) return "cannot create the save folder " + FileUtils::persistDataPath + ": " + ec.message();
   RemoveStaleStagedSaves();
+  PubData::RemoveStaleRestoreFolders(FileUtils::persistDataPath);
 
   FileResult result = files.ReadPlayerJson();
   if (result.status == FileStatus::Failed) result.error += "; the file was left as it is";

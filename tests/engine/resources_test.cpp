@@ -75,6 +75,40 @@ TEST_F(ResourcesTest, SpritesRegisteredOrFoundInTheFolder) {
   EXPECT_FALSE(Resources::SpriteExists("PlayerHeadImg/Player002"));
   EXPECT_EQ(Resources::SpriteFile("SkillsImg/SKILL000"), "");  // a placeholder
   EXPECT_EQ(fs::path(Resources::SpriteFile("PlayerHeadImg/Player001")), dir / "PlayerHeadImg/Player001.png");
+}
+
+// Picture names come from saves: only plain names reach the folder, whatever files lie around it.
+TEST_F(ResourcesTest, OnlyPlainPictureNamesAreLookedUpInTheFolder) {
+  Write("ItemImg/equip_f1_03.png", "png");
+  Write("ItemImg/a.b.png", "png");
+  Write("ItemImg/with space.png", "png");
+  Write("ItemImg/x-y.png", "png");
+  Write("ItemImg/名字.png", "png");
+  Write("ItemImg/sub/deeper.png", "png");
+  Write("outside.png", "png");
+  const struct {
+    const char* path;
+    bool found;
+  } cases[] = {
+      {"ItemImg/equip_f1_03", true},
+      {"ItemImg/sub/deeper", true},
+      {"ItemImg/../outside", false},
+      {"ItemImg/a.b", false},
+      {"ItemImg/with space", false},
+      {"ItemImg/x-y", false},
+      {"ItemImg/名字", false},
+      {"ItemImg//equip_f1_03", false},
+      {"ItemImg/", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(Resources::SpriteExists(c.path), c.found);
+    EXPECT_EQ(Resources::SpriteFile(c.path).empty(), !c.found);
+  }
+  const std::string absolute = (dir / "outside").string();
+  EXPECT_FALSE(Resources::SpriteExists(absolute));
+  EXPECT_EQ(Resources::SpriteFile(absolute), "");
   EXPECT_TRUE(errors.empty());
 }
 

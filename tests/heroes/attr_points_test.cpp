@@ -207,6 +207,17 @@ TEST_F(AttrPointsTest, TheResetReturnsEveryPointForFree) {
   EXPECT_EQ(Left(), "剩余点数:343");
 }
 
+TEST_F(AttrPointsTest, TheRewardDispatchersResetReasonResetsTheHeroShown) {
+  OpenPanel({1, 2}, 0, 0, {.llCount = 49});
+  ASSERT_TRUE(Click(kPanel + "RightBtn"));
+  ASSERT_TRUE(Click(kPanel + "LeftBtn"));
+  PubData::clickType = 3;
+  PubData::OnReward();
+  EXPECT_EQ(RosterHero(0).mrDiyCount->sumCount, 49 * 5);
+  EXPECT_EQ(RosterHero(0).mrDiyCount->llCount, 0);
+  EXPECT_EQ(Left(), "剩余点数:245");
+}
+
 TEST_F(AttrPointsTest, BrowsingMovesTheHeroScreenAlongAndDropsThePendingPoints) {
   OpenPanel({1, 2, 3}, 2);
   ASSERT_TRUE(Tap("TG", "Add"));

@@ -1,6 +1,8 @@
 // Registration, the daily notice, the summary upload and the restore report.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "server_fixture.h"
 #include "sheet_forms.h"
 
@@ -157,8 +159,6 @@ TEST_F(StartupCallsTest, SheetsThatDoNotFitTheGameAreRefusedWhole) {
       {"level 0", changed("RoleLevel", "0")},
       {"level with a fraction", changed("RoleLevel", "30.0")},
       {"unknown hero number", changed("RoleNo", "Player007")},
-      {"per-mille above 600", changed("BOB", "600.5")},
-      {"absorb above 600", changed("ABSORBMHP", "601")},
       {"negative health", changed("HP", "-1")},
       {"negative speed", changed("SPEED", "-610")},
       {"negative bond speed", changed("fetterSpeed", "-5")},
@@ -182,6 +182,61 @@ TEST_F(StartupCallsTest, SheetsThatDoNotFitTheGameAreRefusedWhole) {
   const std::vector<Json> five(5, Sheet(kArea, "608"));
   EXPECT_EQ(Answer("/Qev/SaveUser", SaveUserForm(UserSummary(kArea, "608"), five))["isSuccess"], false);
   EXPECT_EQ(server->FindAccount(kArea, "608")->sheets.size(), 2u) << "a refused upload keeps the stored sheets";
+}
+
+// A strong player's own totals pass 600; the sheet is stored at 600, as the game's own fights count
+// it, and other players' games download that.
+TEST_F(StartupCallsTest, PerMilleValuesAbove600AreStoredAs600) {
+  NewPlayer("615");
+  const struct {
+    const char* key;
+    const char* sent;
+    const char* stored;
+  } cases[] = {
+      {"BOB", "600.5", "600"},          {"MBOB", "1.234568E+07", "600"}, {"NOBK", "601", "600"},
+      {"NOMBK", "600", "600"},          {"ABSORBHP", "599.5", "599.5"},  {"ABSORBMHP", "3.4E+38", "600"},
+      {"DOUBLEATTACK", "5E-05", "5E-05"}, {"DIFFDAMAGE", "700", "600"}, {"MDIFFDAMAGE", "-3", "-3"},
+  };
+  Json s = Sheet(kArea, "615");
+  for (const auto& c : cases) s[c.key] = c.sent;
+  // Not a per-mille value: passed through above 600.
+  s["HIT"] = "900";
+  ASSERT_TRUE(Succeeds("/Qev/SaveUser", SaveUserForm(UserSummary(kArea, "615"), {s})));
+
+  const Json stored = Json::parse(server->FindAccount(kArea, "615")->sheets.at(0));
+  FormEntries form = Identity(kArea, "616");
+  form[2].second = "615";
+  const Json served = Answer("/Qev/GetRolesByUser", form)["userRoles"].at(0);
+  for (const auto& c : cases) {
+    EXPECT_EQ(stored[c.key], c.stored) << c.key;
+    std::string lower = c.key;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(served[lower], c.stored) << c.key;
+  }
+  EXPECT_EQ(stored["HIT"], "900");
+
+  // The rest of a capped sheet is still checked: one bad value refuses the upload whole.
+  const struct {
+    const char* what;
+    const char* key;
+    const char* value;
+  } refused[] = {
+      {"per-mille that is not a number", "BOB", "NaN"},
+      {"per-mille beyond the float range", "NOBK", "1E+39"},
+      {"negative health beside a capped value", "HP", "-1"},
+      {"level above 120 beside a capped value", "RoleLevel", "121"},
+  };
+  for (const auto& c : refused) {
+    Json bad = Sheet(kArea, "615");
+    bad["MBOB"] = "900";
+    bad[c.key] = c.value;
+    EXPECT_FALSE(Succeeds("/Qev/SaveUser", SaveUserForm(UserSummary(kArea, "615"), {bad}))) << c.what;
+  }
+  Json other = Sheet(kArea, "617");
+  other["BOB"] = "900";
+  EXPECT_FALSE(Succeeds("/Qev/SaveUser", SaveUserForm(UserSummary(kArea, "615"), {other})))
+      << "another account's sheet stays refused";
+  EXPECT_EQ(Json::parse(server->FindAccount(kArea, "615")->sheets.at(0)), stored) << "refused uploads keep the stored sheet";
 }
 
 TEST_F(StartupCallsTest, SheetsInTheGamesNumberFormsAreAccepted) {

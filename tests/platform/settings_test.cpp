@@ -238,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"Truncated", "{\"cipherKey\": \"SecretSecret1234\"", "not valid JSON"},
                     MalformedCase{"DoubleComma", "{\n  \"cipherKey\": \"SecretSecret1234\",,\n}", "line 2"},
                     MalformedCase{"BadUtf8", "{\"cipherKey\": \"SecretSecret1234\xff\"}", "not valid JSON"},
-                    MalformedCase{"Array", "[\"SecretSecret1234\"]", "one JSON object"}),
+                    MalformedCase{"Array", "[\"SecretSecret1234\"]", "one JSON object"},
+                    MalformedCase{"NumberBeyondRange", "{\"cipherKey\": \"SecretSecret1234\", \"x\": 9e999}",
+                                  "not valid JSON"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsTest, AFolderInPlaceOfTheFileIsAnErrorNamingIt) {

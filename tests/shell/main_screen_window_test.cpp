@@ -104,7 +104,8 @@ TEST_F(MainScreenWindowTest, TheMainScreenShowsItsBarsAndATabPanel) {
   const Color32 tab = engine::Color::From32(state::PubData::otherColor).To32();
   const Color32 panel = engine::Color::From32(state::PubData::bgColor).To32();
   EXPECT_LT(Distance(home.At(0, 635), bar), 12) << "no title bar";
-  EXPECT_LT(Distance(home.At(0, 0), panel), 12) << "no main panel";
+  // The home panel shows through below the sign-in slots.
+  EXPECT_LT(Distance(home.At(0, -470), panel), 12) << "no main panel";
   EXPECT_LT(Distance(home.At(-315, -620), tab), 12) << "no tab button";
   // The balances and both buffs are written in white on the bar, the tab labels in dark on the tabs.
   EXPECT_GT(home.Inked(-240, 602, -100, 622, bar), 20) << "no gold";
@@ -123,6 +124,39 @@ TEST_F(MainScreenWindowTest, TheMainScreenShowsItsBarsAndATabPanel) {
   ASSERT_TRUE(shop.ok());
   EXPECT_LT(Distance(shop.At(0, 0), panel), 12);
   EXPECT_TRUE(engine::testing::FindPath("MainCanvas/Content/ShopPanel")->activeSelf());
+}
+
+TEST_F(MainScreenWindowTest, TheSystemScreenAndTheOfflinePanelAreReadable) {
+  Open([](state::PlayerEntity& p) {
+    p.IsRead = 1;
+    p.meName = "江湖侠客";
+    p.count.ggCount = 60;
+    p.count.ggDoneCount = 7;
+    p.maps = {1, 2, 3};
+    p.roles = {TestHero("Player001", 12), TestHero("Player002", 9), TestHero("Player003", 5)};
+  });
+  render::Window window;
+  auto why = window.Open("system screen test");
+  ASSERT_FALSE(why) << *why;
+  ASSERT_TRUE(engine::testing::Click("sysBtn"));
+  Picture sys(Shoot(window, "system"));
+  ASSERT_TRUE(sys.ok());
+  const Color32 row = engine::Color::From32(state::PubData::otherColor).To32();
+  // Every row shows its caption on the left and its button's caption on the right.
+  for (float y : {390.f, 290.f, 190.f, 90.f, -10.f, -210.f}) {
+    EXPECT_GT(sys.Inked(-330, y - 15, -180, y + 15, row), 20) << "no caption in the row at " << y;
+    EXPECT_GT(sys.Inked(190, y - 15, 310, y + 15, row), 20) << "no button caption in the row at " << y;
+  }
+
+  state::PubData::unLineTime = 300 * 60;
+  state::PubData::CreateOffLine();
+  Picture offline(Shoot(window, "offline"));
+  ASSERT_TRUE(offline.ok());
+  const Color32 panel = engine::Color::From32(state::PubData::bgColor).To32();
+  EXPECT_GT(offline.Inked(-150, 335, 150, 365, panel), 20) << "no title";
+  EXPECT_GT(offline.Inked(-150, 270, 150, 300, panel), 20) << "no time away";
+  const Color32 rowColour = engine::Color::From32(state::PubData::otherColor).To32();
+  EXPECT_GT(offline.Inked(-140, -20, 0, 20, rowColour), 20) << "no hero row";
 }
 
 }  // namespace

@@ -257,6 +257,17 @@ TEST_F(CatalogueTest, QualityAndCountForms) {
   EXPECT_EQ(five->itemCount, 5);
 }
 
+// The flag and level forms share a name; a second argument of any type but their own must not
+// compile into one of them (an int level into the flag form, say, or a 64-bit count into the level).
+template <class A>
+concept LooksUpByIdWith = requires(const std::string& id, A a) { PubData::GetItemByID(id, a); };
+template <class A>
+concept RollsInPlaceWith = requires(const ItemPtr& item, A a) { PubData::GetItemByID(item, a); };
+static_assert(LooksUpByIdWith<bool> && LooksUpByIdWith<std::int32_t> && RollsInPlaceWith<bool>);
+static_assert(!LooksUpByIdWith<std::int64_t> && !LooksUpByIdWith<std::uint32_t> && !LooksUpByIdWith<char> &&
+              !LooksUpByIdWith<double> && !LooksUpByIdWith<std::int16_t>);
+static_assert(!RollsInPlaceWith<std::int32_t> && !RollsInPlaceWith<const char*>);
+
 TEST_F(CatalogueTest, TdiPutsANewItemOfTheQualityIntoTheBagUnderItsKey) {
   PubData::EBag = std::make_shared<Bag>();
   ScriptedDraws draws({2, 0, 1, 1, 0, 0});

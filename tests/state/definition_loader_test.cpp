@@ -45,15 +45,15 @@ std::string Encipher(const std::string& plain, const char* key = kKey) {
 }
 
 const char* const kSkills =
-    R"([{"seNO":"SKILL001","seType":1,"seLevel":1},{"seNO":"SKILL002","seType":2},)"
-    R"({"seNO":"SKILL003","seType":3},{"seNO":"SKILL004","seType":1,"seLevel":2}])";
+    R"([{"seNO":"SKILL001","seType":1,"seLevel":1},{"seNO":"SKILL002","seType":2,"seLevel":1},)"
+    R"({"seNO":"SKILL003","seType":3,"seLevel":1},{"seNO":"SKILL004","seType":1,"seLevel":2}])";
 const char* const kEnemies =
     R"([{"mrNO":"Enemy001"},{"mrNO":"Enemy002"},{"mrNO":"Enemy003"},{"mrNO":"Enemy004"}])";
 const char* const kEquips =
     R"([{"itemID":"A1","itemType":1,"itemEquipLevel":1,"equipItem":{"itemEquipType":1,"setPowLev":"0"}},)"
     R"({"itemID":"P1","itemType":1,"itemEquipLevel":120,"equipItem":{"itemEquipType":2,"setPowLev":"1",)"
     R"("setName":"极","setID":"X","setType":6}},)"
-    R"({"itemID":"Q1","itemType":1,"equipItem":{"itemEquipType":3,"setPowLev":"2"}},)"
+    R"({"itemID":"Q1","itemType":1,"itemEquipLevel":1,"equipItem":{"itemEquipType":3,"setPowLev":"2"}},)"
     R"({"itemID":"N1","itemType":0},)"
     R"({"itemID":"A2","itemType":1,"itemEquipLevel":1,"equipItem":{"itemEquipType":1,"setPowLev":"0",)"
     R"("setName":"青锋","setID":"S","setType":2}}])";
@@ -141,7 +141,16 @@ TEST_F(DefinitionLoaderTest, RefusesAResourceByName) {
       {"skills empty", "SkillsJSON", "", "is malformed"},
       {"enemies of a wrong type", "EnemyDatas", Encipher(R"([{"mrLevel":"ten"}])"), "is malformed"},
       {"fewer than three enemies", "EnemyDatas", Encipher(R"([{"mrNO":"E1"},{"mrNO":"E2"}])"), "at least 3"},
-      {"equipment with a null entry", "Equips", Encipher(R"([{"itemID":"A"},null])"), "[1]: null"},
+      {"equipment with a null entry", "Equips", Encipher(R"([{"itemID":"A"},null])"),
+       "[1]: expected an object, found null"},
+      {"equipment enhanced beyond the top level", "Equips",
+       Encipher(R"([{"itemID":"A","itemEquipLevel":10,"equipItem":{"setPowLev":"0","itemPower":15}}])"),
+       "[0].equipItem.itemPower: 15 is outside 0 to 14"},
+      {"equipment of a level no hero reaches", "Equips",
+       Encipher(R"([{"itemID":"A","itemEquipLevel":2000000000,"equipItem":{"setPowLev":"0"}}])"),
+       "[0].itemEquipLevel: 2000000000 is outside 1 to 120"},
+      {"a skill level beyond the top one", "SkillsJSON", Encipher(R"([{"seNO":"SKILL001","seLevel":2147483647}])"),
+       "[0].seLevel: 2147483647 is outside 1 to 5"},
       {"equipment part of a wrong type", "Equips", Encipher(R"([{"itemID":"A","equipItem":[1]}])"),
        "is malformed"},
   };

@@ -147,6 +147,9 @@ TEST_F(FetterTest, BondTexts) {
            Line{"hpnByDamage", 2.5f, "全体受击怒气增加:<color=red>2.5</color>"},
            Line{"continue", 0.35f, "全体持续伤敌(灼烧,中毒)效果增加:<color=red>35%</color>"},
            Line{"hp", 5, ""},
+           // Large values in the general number format of every text.
+           Line{"speed", 12345678, "全体出手速度增加:<color=red>1.234568E+07</color>"},
+           Line{"addTime", 123456.78f, "全体控制效果(晕眩,减速)时间增加:<color=red>1.234568E+07%</color>"},
        }) {
     SCOPED_TRACE(l.att);
     EXPECT_EQ(PubData::GetFetterAttrs(l.att, l.val), l.text);

@@ -169,6 +169,15 @@ TEST_F(FileUtilsTest, ASaveThatCannotBeMadeShowsTheToastAndKeepsTheOldFile) {
          fs::remove_all(area / "tmp");
          std::ofstream(area / "tmp") << "x";
        }, true},
+      // The reader would refuse it at the next start.
+      {"an enhancement level beyond the top one", [](const fs::path&) {
+         auto item = std::make_shared<Item>();
+         item->itemType = 1;
+         item->itemEquipLevel = 10;
+         item->equipItem = std::make_shared<EquipItem>();
+         item->equipItem->itemPower = 15;
+         PubData::EBag->bagContent.insert_or_assign("TF001_1", item);
+       }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,6 +223,7 @@ TEST_F(FileUtilsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     item->itemID = "TF00" + std::to_string(i % 8 + 1);
     item->itemName = "青锋剑";
     item->itemCode = 1000 + i;
+    item->itemEquipLevel = 10;
     item->equipItem = std::make_shared<EquipItem>();
     item->equipItem->itemEquipAk = 12.5f + static_cast<float>(i);
     PubData::EBag->bagContent.insert_or_assign(std::to_string(item->itemCode), item);

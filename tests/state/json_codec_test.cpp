@@ -36,17 +36,17 @@ TEST(JsonFormatTest, IndentsByTwoSpacesAndLeavesOutTypeDefaults) {
   EXPECT_EQ(ToJson(RoleDiyAttr{}), "{}");
   EXPECT_EQ(ToJson(std::shared_ptr<PlayerEntity>()), "null");
 
-  // Nested levels, lists, integer map keys as text, absent list elements as null.
+  // Nested levels, lists, integer map keys as text.
   PlayerEntity p;
   p.maps = {1, 2};
   p.pkraws = {};
   (*p.chests)[10][3][1] = std::make_shared<ChestEntity>();
   (*p.chests)[10][3][1]->ctype = 5;
-  p.ibags->push_back({nullptr});
+  p.ibags->push_back({std::make_shared<Item>()});
   const std::string json = ToJson(p);
   EXPECT_NE(json.find("\n  \"maps\": [\n    1,\n    2\n  ],\n"), std::string::npos) << json;
   EXPECT_NE(json.find("\n  \"pkraws\": [],\n"), std::string::npos) << json;
-  EXPECT_NE(json.find("\n  \"ibags\": [\n    [\n      null\n    ]\n  ],\n"), std::string::npos)
+  EXPECT_NE(json.find("\n  \"ibags\": [\n    [\n      {}\n    ]\n  ],\n"), std::string::npos)
       << json;
   EXPECT_NE(json.find("\n  \"chests\": {\n    \"10\": {\n      \"3\": {\n        \"1\": {\n"
                       "          \"ctype\": 5\n        }\n      }\n    }\n  }\n}"),
@@ -155,6 +155,11 @@ TEST(JsonWriteErrorTest, UnwritableValuesNameTheirMember) {
          (*p.modify)["merge"]["left"] = item;
        },
        "modify[\"merge\"][\"left\"].equipItem.itemEquipHP"},
+      // The reader refuses null entries, so they are not written either.
+      {"a null hero", [](PlayerEntity& p) { p.roles = {std::make_shared<MeRoleEntity>(), nullptr}; }, "roles[1]"},
+      {"a null place on a page", [](PlayerEntity& p) { p.ibags->push_back({nullptr}); }, "ibags[0][0]"},
+      {"a null chest", [](PlayerEntity& p) { (*p.chests)[10][2][3] = nullptr; },
+       "chests[\"10\"][\"2\"][\"3\"]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,7 +187,13 @@ TEST(JsonReadErrorTest, WrongTypesNameTheirMember) {
       {R"({"glod": 9223372036854775808})", "glod"},
       {R"({"maps": {}})", "maps"},
       {R"({"pkraws": ["a", null]})", "pkraws[1]"},
-      {R"({"skyEntity": null})", "skyEntity"},
+      {R"({"glod": null})", "glod"},
+      {R"({"autos": null})", "autos"},
+      {R"({"roles": [null]})", "roles[0]"},
+      {R"({"roles": [{"skills": [null]}]})", "roles[0].skills[0]"},
+      {R"({"skyExp": 3.5e38})", "skyExp"},
+      {R"({"roles": [{"mrAttr": {"hp": -1e39}}]})", "roles[0].mrAttr.hp"},
+      {R"({"glod": 1e3})", "glod"},
       {R"({"skyExp": "0.05"})", "skyExp"},
       {R"({"roles": [{}, {"mrLevelAttr": {"hpnAdd": "x"}}]})", "roles[1].mrLevelAttr.hpnAdd"},
       {R"({"roles": [{"skillstr": [1]}]})", "roles[0].skillstr[0]"},
@@ -209,15 +220,134 @@ TEST(JsonReadErrorTest, WrongTypesNameTheirMember) {
   }
 }
 
-TEST(JsonReadTest, NullReadsAsAbsentWhereAbsentIsPossible) {
+TEST(JsonReadTest, NullMakesATextAbsentAndKeepsWhatTheConstructorMade) {
   PlayerEntity p;
-  p.roles.push_back(std::make_shared<MeRoleEntity>());
-  FromJson(R"({"meName": null, "PKNO": null, "roles": [null, {"fetterNo": null}]})", p);
+  const auto ibags = p.ibags;
+  const auto modify = p.modify;
+  const auto chests = p.chests;
+  FromJson(R"({"meName": null, "PKNO": null, "ibags": null, "modify": null, "chests": null,
+               "skyEntity": null, "count": null, "maps": null, "bas": null,
+               "roles": [{"fetterNo": null, "mrLevelAttr": null, "mrDiyCount": null, "skillstr": null,
+                          "roleEquiping": {"headItem": null}}]})",
+           p);
   EXPECT_FALSE(p.meName.has_value());
   EXPECT_FALSE(p.PKNO.has_value()) << "null is an absent text, not a missing member";
-  ASSERT_EQ(p.roles.size(), 2u);
-  EXPECT_EQ(p.roles[0], nullptr);
-  EXPECT_FALSE(p.roles[1]->fetterNo.has_value());
+  EXPECT_EQ(p.ibags, ibags);
+  EXPECT_EQ(p.modify, modify);
+  EXPECT_EQ(p.chests, chests);
+  EXPECT_TRUE(p.maps.empty());
+  ASSERT_EQ(p.roles.size(), 1u);
+  const MeRoleEntity& hero = *p.roles[0];
+  EXPECT_FALSE(hero.fetterNo.has_value());
+  EXPECT_EQ(hero.mrLevelAttr.hpnAdd, 35) << "the constructor's level layer stays";
+  EXPECT_FALSE(hero.mrDiyCount.has_value());
+  EXPECT_FALSE(hero.skillstr.has_value());
+  EXPECT_EQ(hero.roleEquiping.headItem, nullptr);
+}
+
+TEST(JsonReadTest, UnknownMembersAreSkippedWhateverTheyHold) {
+  const char* values[] = {
+      "1e39",
+      "-1e999",
+      "123456789012345678901234567890",
+      "0.000000000000000000000000000000000000000000000000001",
+      R"("\u00e9\ud83d\ude00 \" \n")",
+      R"([true, false, null, {}, [], [[[[1]]]], {"a": {"b": [1, 2.5e-3, -0]}}])",
+      R"({"glod": "not a number", "roles": 5})",
+  };
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    PlayerEntity p;
+    FromJson(std::string(R"({"fromAnotherVersion": )") + value + R"(, "glod": 7})", p);
+    EXPECT_EQ(p.glod, 7);
+  }
+}
+
+TEST(JsonReadTest, NestingIsBoundedWhereverItIs) {
+  auto nested = [](int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+  };
+  auto useParts = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"useItem": )";
+    return text + "{}" + std::string(static_cast<std::size_t>(levels), '}');
+  };
+  const struct {
+    std::string text;
+    bool reads;
+  } cases[] = {
+      // The root object is the first level.
+      {R"({"unknown": )" + nested(kJsonMaxDepth - 1) + "}", true},
+      {R"({"unknown": )" + nested(kJsonMaxDepth) + "}", false},
+      {R"({"unknown": )" + nested(200000) + "}", false},
+      {R"({"bas": {"ebag": {"bagContent": {"k": )" + useParts(kJsonMaxDepth) + "}}}}", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    PlayerEntity p;
+    if (c.reads) {
+      EXPECT_NO_THROW(FromJson(c.text, p));
+      continue;
+    }
+    try {
+      FromJson(c.text, p);
+      ADD_FAILURE() << "read without error";
+    } catch (const JsonError& e) {
+      EXPECT_NE(e.reason().find("nested deeper than 20 levels"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(JsonReadTest, TextsThatAreNotJsonAreRefusedWithTheirPlace) {
+  const char* texts[] = {
+      R"({"glod": 1,})",
+      R"({"glod": 01})",
+      R"({"glod": 1.})",
+      R"({"skyExp": .5})",
+      R"({"glod": +1})",
+      R"({"meName": "abc)",
+      R"({"meName": "\x"})",
+      R"({"meName": "\udc00"})",
+      R"({"meName": "\ud800x"})",
+      "{\"meName\": \"a\tb\"}",
+      "{\"meName\": \"\xff\"}",
+      R"({"glod": 1} x)",
+      R"({"glod": nul})",
+      R"({"autos": tru})",
+      R"({"skyExp": NaN})",
+      R"({"glod": 1 /* c */})",
+      R"({"glod" 1})",
+      R"({"glod": 1 "gem": 2})",
+      R"({"x": [1,,2]})",
+      R"({"x": [1,]})",
+      R"({"x": {"a": 1,}})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    PlayerEntity p;
+    try {
+      FromJson(text, p);
+      ADD_FAILURE() << "read without error";
+    } catch (const JsonError& e) {
+      EXPECT_EQ(e.path(), "") << e.what();
+      EXPECT_NE(e.reason().find("not valid JSON"), std::string::npos) << e.what();
+      EXPECT_NE(e.reason().find("line 1, column "), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(JsonReadTest, EscapesAndNumberFormsReadAsJsonDefinesThem) {
+  PlayerEntity p;
+  FromJson(R"({"meName": "\u00e9\ud83d\ude00\/\"\\\b\f\n\r\t", "skyExp": 5E-2, "skyGem": -0,
+               "skyGlod": 1e-50, "ggTime": 12, "glod": -0, "gem": -9223372036854775808})",
+           p);
+  EXPECT_EQ(p.meName, "\xc3\xa9\xf0\x9f\x98\x80/\"\\\b\f\n\r\t");
+  EXPECT_EQ(p.skyExp, 0.05f);
+  EXPECT_EQ(p.skyGem, 0.0f);
+  EXPECT_EQ(p.skyGlod, 0.0f) << "closer to 0 than any float reads as 0";
+  EXPECT_EQ(p.ggTime, 12.0f);
+  EXPECT_EQ(p.glod, 0);
+  EXPECT_EQ(p.gem, std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(JsonReadTest, DefinitionListsReadAsLists) {

@@ -136,11 +136,31 @@ TEST(SecurityHelper, RefusesWhatDoesNotDecipher) {
 }
 
 TEST(SecurityHelper, Base64SkipsLineBreaksAndDecodesPadding) {
-  EXPECT_EQ(SecurityHelper::DecodeBase64("YW\r\nJj"), "abc");
-  EXPECT_EQ(SecurityHelper::DecodeBase64("YWI="), "ab");
-  EXPECT_EQ(SecurityHelper::DecodeBase64("YQ=="), "a");
-  EXPECT_EQ(SecurityHelper::DecodeBase64("YQ==="), std::nullopt);
+  const struct {
+    const char* text;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"YW\r\nJj", "abc"},
+      {" YWJj\t", "abc"},
+      {"YWJj\n", "abc"},
+      {"YWI=", "ab"},
+      {"YQ==", "a"},
+      {"YWJjZA==", "abcd"},
+      {"", ""},
+      {"YQ===", std::nullopt},
+      {"YQ=A", std::nullopt},
+      {"YQ==YWJj", std::nullopt},
+      {"YW*j", std::nullopt},
+      {"YWJ", std::nullopt},
+      {"YW\xc3\xa9j", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SecurityHelper::DecodeBase64(c.text), c.bytes) << c.text;
   EXPECT_EQ(SecurityHelper::EncodeBase64("ab"), "YWI=");
+  // Every length of the last group, through a long text.
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes.push_back(static_cast<char>(i * 37));
+  for (std::size_t n = 0; n <= bytes.size(); n += 7)
+    EXPECT_EQ(SecurityHelper::DecodeBase64(SecurityHelper::EncodeBase64(bytes.substr(0, n))), bytes.substr(0, n)) << n;
 }
 
 TEST(SecurityHelper, Digests) {

@@ -74,6 +74,7 @@ class SkillTest : public ServiceTest {
     auto hero = std::make_shared<MeRoleEntity>();
     hero->mrNO = mrNO;
     hero->mrName = "英雄" + mrNO.substr(6);
+    hero->mrLevel = 1;
     hero->skillstr = std::move(skillstr);
     PubData::InstRoleSkills(*hero);
     PubData::playerEntity->roles.push_back(hero);
@@ -381,6 +382,8 @@ TEST_F(SkillTest, EffectTextOfOneLevel) {
       {"support on one", 3, 1, 0, 0.5f, "", "我方单体</color>施加自身法术 <color=red>50%</color> 的 <color=red></color> "
                                             "效果 , 持续 <color=red>3</color> 秒"},
       {"other kind", 4, 1, 1, 1, "", "敌方单人</color>"},
+      {"a share in the general number format", 1, 1, 123456.78f, 0, "",
+       "敌方单人</color>造成自身 <color=red>1.234568E+07%</color> 的物理伤害"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

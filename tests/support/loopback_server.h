@@ -97,14 +97,16 @@ class LoopbackServer {
     return gate;
   }
 
-  // Answers only once the gate is open.
+  // A POST or GET on `path` answered only once the gate is open.
   void AnswerAfter(const std::string& path, std::shared_ptr<Gate> gate, int status, std::string body) {
-    server_.Post(path, [this, gate, status, body](const httplib::Request& req, httplib::Response& res) {
+    auto handler = [this, gate, status, body](const httplib::Request& req, httplib::Response& res) {
       Record(req);
       gate->Wait();
       res.status = status;
       res.set_content(body, "text/plain");
-    });
+    };
+    server_.Post(path, handler);
+    server_.Get(path, handler);
   }
 
   // Sends the status line, headers and the start of a longer body, then closes the connection.

@@ -7,8 +7,10 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <tuple>
 
+#include "state/split.h"
 #include "tools/gamedata/checker.h"
 
 namespace gamedata {
@@ -28,18 +30,7 @@ const std::set<std::string> kActingCodes = {
     "speed", "skill-s-skill037", "skill-s-skill038", "skill-s-skill039", "skill-s-skill040", "skill-s-skill010",
     "skill-t-skill041"};
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
-}
-
-bool ParseNumber(const std::string& text, double& out) {
+bool ParseNumber(std::string_view text, double& out) {
   const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
   return res.ec == std::errc() && res.ptr == text.data() + text.size();
 }
@@ -50,11 +41,12 @@ void CheckSetBonus(const std::string& setID, const std::string& bonus, int piece
     out.push_back("equipment: set " + setID + " has no setAttr");
     return;
   }
-  const auto entries = Split(bonus, '|');
+  // The pieces as the attribute rules split them.
+  const auto entries = state::Split(bonus, "|");
   if (static_cast<int>(entries.size()) != pieces - 1)
     out.push_back(where + "needs one entry per piece beyond the first (" + std::to_string(pieces - 1) + ")");
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const auto fields = Split(entries[i], '_');
+    const auto fields = state::Split(entries[i], "_");
     if (fields.size() != 3) {
       out.push_back(where + "entry " + std::to_string(i) + " needs three fields joined by \"_\"");
       continue;
@@ -62,12 +54,12 @@ void CheckSetBonus(const std::string& setID, const std::string& bonus, int piece
     // The tooltip counts entry i as in force from i + 2 pieces, so the label must say so.
     if (fields[0] != std::to_string(i + 2))
       out.push_back(where + "entry " + std::to_string(i) + " must be labelled " + std::to_string(i + 2));
-    if (!kActingCodes.contains(fields[1]))
-      out.push_back(where + "code \"" + fields[1] + "\" has no effect on a hero");
+    const std::string code(fields[1]);
+    if (!kActingCodes.contains(code)) out.push_back(where + "code \"" + code + "\" has no effect on a hero");
     double value = 0;
     if (!ParseNumber(fields[2], value) || !(value > 0)) {
-      out.push_back(where + "value \"" + fields[2] + "\" must be a number above 0");
-    } else if (fields[1] == "skill-t-skill041" && value != std::floor(value)) {
+      out.push_back(where + "value \"" + std::string(fields[2]) + "\" must be a number above 0");
+    } else if (code == "skill-t-skill041" && value != std::floor(value)) {
       out.push_back(where + "the seconds of skill-t-skill041 must be whole");
     }
   }

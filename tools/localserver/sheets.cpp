@@ -1,6 +1,7 @@
 // Summary and sheet checks. A stored sheet is served to other players, whose game rebuilds an
 // opponent from it, so every number must be in the form the game reads and within the game's
-// ranges; a sheet that is not is refused whole.
+// ranges; a sheet that is not is refused whole (per-mille values above the range excepted: they are
+// stored at its top).
 #include "tools/localserver/sheets.h"
 
 #include <algorithm>
@@ -120,6 +121,20 @@ bool CheckValue(const std::string& key, Kind kind, const std::string& value, std
   return false;
 }
 
+// A player's own totals are not capped: the game caps these values at 600 only when its own fights
+// start. Refusing a sheet above 600 would fail a strong player's autosave with a notice every time,
+// so the upload stores 600 instead, and the team fights in the arena exactly as in its own fights.
+// A value that is not a finite number is left for CheckSheet to refuse.
+void CapPerMille(Json& sheet) {
+  if (!sheet.is_object()) return;
+  for (const char* key : kPerMilleKeys) {
+    const auto it = sheet.find(key);
+    if (it == sheet.end() || !it->is_string()) continue;
+    const auto value = ParseFloat(it->get<std::string>());
+    if (value && *value > kMaxPerMille) *it = "600";
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& SheetKeys() {
@@ -233,7 +248,8 @@ bool ParseSheets(const std::string& text, const std::string& area, const std::st
     return false;
   }
   out.clear();
-  for (const Json& sheet : roles) {
+  for (Json sheet : roles) {
+    CapPerMille(sheet);
     if (!CheckSheet(sheet, why)) return false;
     if (sheet["Area"].get<std::string>() != area || sheet["UserID"].get<std::string>() != userId) {
       why = "a sheet belongs to another account";

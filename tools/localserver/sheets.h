@@ -23,7 +23,8 @@ struct Summary {
 bool ParseSummary(const std::string& text, Summary& out, std::string& why);
 
 // Parses and checks the "Roles" text: a JSON array of at most four sheets whose "Area" and "UserID"
-// are the given account's. Each sheet is kept with its known members only, in the client's order.
+// are the given account's. Each sheet is kept with its known members only, in the client's order,
+// and with its per-mille values above 600 stored as 600.
 bool ParseSheets(const std::string& text, const std::string& area, const std::string& userId,
                  std::vector<Json>& out, std::string& why);
 

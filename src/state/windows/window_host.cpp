@@ -1,9 +1,11 @@
 // Building the window layer and finding it again from the factories.
 #include "state/windows/window_host.h"
 
+#include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "state/pub_data.h"
+#include "state/windows/reward_window_templates.h"
 #include "state/windows/window_templates.h"
 
 namespace state {
@@ -32,6 +34,10 @@ WindowHost* BuildWindowHost(engine::GameObject* canvas) {
   host->explainTemplate = MakeExplainTemplate();
   host->moveMessageTemplate = MakeMoveMessageTemplate();
   host->keyInNameTemplate = MakeKeyInNameTemplate();
+  host->getCountItemTemplate = GetCountItemTemplate();
+  host->getItemTemplate = GetItemTemplate();
+  host->upLevelWinTemplate = UpLevelWinTemplate();
+  host->upPowerWinTemplate = UpPowerWinTemplate();
 
   // The band sits apart from "BGMain" so that it is never counted among the open windows.
   GameObject* band = GameObject::Create("MoveMsgPanel", canvas);
@@ -54,7 +60,19 @@ void AttachWindows(PubData& service, const WindowHost& host) {
   service.conformRedTemplate = host.conformRedTemplate;
   service.explainTemplate = host.explainTemplate;
   service.moveMessageTemplate = host.moveMessageTemplate;
+  service.getCountItemTemplate = host.getCountItemTemplate;
+  service.getItemTemplate = host.getItemTemplate;
+  service.upLevelWinTemplate = host.upLevelWinTemplate;
+  service.upPowerWinTemplate = host.upPowerWinTemplate;
   service.moveMsgPanel = host.moveMsgPanel;
+}
+
+engine::Template PickWindowTemplate(engine::Template PubData::*serviceField, engine::Template WindowHost::*hostField,
+                                    std::string_view factory) {
+  if (PubData::pd && PubData::pd->*serviceField) return PubData::pd->*serviceField;
+  if (WindowHost* host = CurrentWindowHost(); host && host->*hostField) return host->*hostField;
+  engine::Log::Error(std::string(factory) + ": no window template; nothing is shown");
+  return {};
 }
 
 WindowHost* CurrentWindowHost() {

@@ -3,6 +3,8 @@
 // (the title scene too: its play-time toasts come before the main scene and its state service).
 #pragma once
 
+#include <string_view>
+
 #include "engine/object.h"
 
 namespace state {
@@ -13,7 +15,8 @@ class PubData;
 inline constexpr int kWindowSortingOrder = 100;
 
 // Sits on "BGMain". The factories take their templates and the band from the state service when
-// there is one, and from here otherwise; without a state service the toast timer runs here.
+// there is one, and from here otherwise (PickWindowTemplate); without a state service the toast
+// timer runs here.
 class WindowHost : public engine::Component {
  public:
   engine::Template messageTemplate;
@@ -24,6 +27,10 @@ class WindowHost : public engine::Component {
   engine::Template explainTemplate;
   engine::Template moveMessageTemplate;
   engine::Template keyInNameTemplate;
+  engine::Template getCountItemTemplate;
+  engine::Template getItemTemplate;
+  engine::Template upLevelWinTemplate;
+  engine::Template upPowerWinTemplate;
   engine::Ref<engine::GameObject> moveMsgPanel;
 };
 
@@ -33,6 +40,12 @@ WindowHost* BuildWindowHost(engine::GameObject* canvas);
 
 // Hands the layer's templates and band to the scene's state service.
 void AttachWindows(PubData& service, const WindowHost& host);
+
+// The one way every factory picks its window template: the state service's when it has one, else
+// the current scene's window host's; an empty template (logged under the factory's name) when
+// neither has one.
+engine::Template PickWindowTemplate(engine::Template PubData::*serviceField, engine::Template WindowHost::*hostField,
+                                    std::string_view factory);
 
 // The host of the current scene's "BGMain", if it is there and active.
 WindowHost* CurrentWindowHost();
