@@ -17,6 +17,7 @@
 #include "shell/main_scene_start_up.h"
 #include "economy/off_line.h"
 #include "economy/reward_week_screen.h"
+#include "economy/smithy_screen.h"
 #include "shell/powers.h"
 #include "shell/sys_panel_screen.h"
 #include "shell/title_panel.h"
@@ -171,6 +172,7 @@ engine::GameObject* BuildMainScreen() {
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
   main->ModifyPanel = BuildPanel(*content, "ModifyPanel", false);
+  GameObject* smithy = economy::BuildModifyScreen(main->ModifyPanel.get());
 
   GameObject* tabs = BuildTabBar(*canvas, main);
 
@@ -191,6 +193,7 @@ engine::GameObject* BuildMainScreen() {
   bind("modifyBtn", "modifyImg", "modifyNum", dots->modifyImg, dots->modifyNum);
   bind("coreBtn", "coresImg", "coresNum", dots->coresImg, dots->coresNum);
   heroes::BindRoleBadges(*dots, roles);
+  economy::BindModifyBadges(*dots, smithy);
   return canvas;
 }
 
