@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "state/records_item.h"
+#include "state/utils.h"
 
 namespace economy {
 
@@ -174,9 +175,9 @@ class Power : public SingleBench {
   void ShowPowerExplain();
   void Enhance(bool gems);
 
-  // Whether the step from enhancement level p succeeds for the weighted choice's draw (p of 4 or
-  // more draws; below that every step succeeds).
-  static bool StepSucceeds(std::int32_t p);
+  // Whether the step from enhancement level p succeeds: from p = 4 on a weighted choice with the
+  // random whole number `draw` (Utils::GetRandom's), below that always.
+  static bool StepSucceeds(std::int32_t p, const state::Utils::Draw& draw);
 };
 
 // Consecrate: one mythic attribute, once, on a mythic item.

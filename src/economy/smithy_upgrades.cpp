@@ -84,9 +84,9 @@ const SingleBench::Spec& Power::spec() const {
   return s;
 }
 
-bool Power::StepSucceeds(std::int32_t p) {
+bool Power::StepSucceeds(std::int32_t p, const state::Utils::Draw& draw) {
   if (p < 4) return true;
-  return state::Utils::GetWeightRandom(state::Utils::WeightList{{1, 13 - p}, {0, p}}) == 1;
+  return state::Utils::GetWeightRandom(state::Utils::WeightList{{1, 13 - p}, {0, p}}, draw) == 1;
 }
 
 void Power::Enhance(bool gems) {
@@ -102,7 +102,7 @@ void Power::Enhance(bool gems) {
     return;
   }
   if (!PayFor(*item, gems)) return;
-  if (!StepSucceeds(p)) {
+  if (!StepSucceeds(p, [](std::int32_t a, std::int32_t b) { return state::Utils::GetRandom(a, b); })) {
     PubData::EquipPowerFail(item);
     PubData::CreateMessage("强化失败!", 4);
   } else {
