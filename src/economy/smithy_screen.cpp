@@ -56,13 +56,15 @@ void BuildTabs(GameObject& root, Modify* screen) {
     Line(*tab, "Text", {110, 60}, {}, 26, ui::TextAnchor::MiddleCenter)->text = kTabCaptions[i];
     Bind(layout::AddButton(*tab), screen, selects[i]);
     GameObject* lock = layout::Box(*tab, "LockImg", {26, 26}, {-40, 17});
-    layout::Fill(lock, Color{0.25f, 0.25f, 0.25f, 1}, false)->sprite = "FMGUI/Lock";
+    layout::Fill(lock, Color{0.25f, 0.25f, 0.25f, 1}, false);
     heroes::parts::MakeBadge(*tab, "m" + n + "Img", "m" + n + "Num", {45, 20});
   }
 }
 
-// A place for an item tile, with the tile's grid cell size.
+// A place for an item tile in a dark frame (the place's own picture is tinted white when drawn).
 GameObject* Place(GameObject& bench, const char* name, Vec2 pos) {
+  GameObject* frame = layout::Box(bench, std::string(name) + "Frame", {kTile + 24, kTile + 24}, pos);
+  layout::Fill(frame, kPlaceColor, false);
   GameObject* place = layout::Box(bench, name, {kTile + 12, kTile + 12}, pos);
   layout::Fill(place, kPlaceColor);
   return place;
