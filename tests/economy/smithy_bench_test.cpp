@@ -332,6 +332,60 @@ TEST_F(SmithyBenches, ReforgeRerollsOnlyTheAttributesTheItemHas) {
   EXPECT_FLOAT_EQ(Rest::pd->BarMax(small, state::EquipItem{}, "mak"), 7);
 }
 
+TEST_F(SmithyBenches, BarMaximaOfReforgeAndTemper) {
+  OpenSmithy(60);
+  SelectTab(2);
+  SelectTab(5);
+  ASSERT_TRUE(Rest::pd && Rest2::pd);
+  const auto M = [](float b, int q) { return PubData::GetEquipLevelMaxMainAttrVal(b, q); };
+  struct Row {
+    const char* what;
+    bool temper;
+    int level, quality;
+    float base, sum;
+    const char* attr;
+    float expected;
+  };
+  const Row rows[] = {
+      {"reforge, catalogue 0", false, 30, 2, 0, 12.5f, "bk", std::trunc(6.0f * 30 * 1.2f + M(0, 2))},
+      {"reforge, catalogue 55.7", false, 30, 2, 55.7f, 12.5f, "hp",
+       55 + std::trunc(6.0f * 30 * 1.2f + M(55, 2)) + 12},
+      {"temper, catalogue 0, level 1 counts 10", true, 1, 1, 0, 3.5f, "bob", std::trunc(M(0, 1) + 5.0f)},
+      {"temper, catalogue 20", true, 40, 3, 20, 3.5f, "mmiss", std::trunc(3.5f + 20 + M(20, 3) + 20.0f)},
+  };
+  for (const Row& r : rows) {
+    state::Item item;
+    item.itemEquipLevel = r.level;
+    item.itemLevel = r.quality;
+    item.equipItem = std::make_shared<state::EquipItem>();
+    item.equipItem->itemPowerSum = r.sum;
+    state::EquipItem base;
+    base.itemEquipBk = base.itemEquipHP = base.itemEquipBob = base.itemEquipMMiss = r.base;
+    const float got = r.temper ? Rest2::pd->BarMax(item, base, r.attr) : Rest::pd->BarMax(item, base, r.attr);
+    EXPECT_FLOAT_EQ(got, r.expected) << r.what;
+  }
+}
+
+TEST_F(SmithyBenches, MergeTakesBackTheRightPieceByItsCode) {
+  OpenSmithy(10);
+  const ItemPtr left = Make(10, 1, 1);
+  const ItemPtr right = Make(10, 2, 2);
+  const ItemPtr third = Make(10, 1, 3);
+  OnBench(1, left);
+  ASSERT_TRUE(PutIn(right));
+  ASSERT_TRUE(PutIn(third));
+  EXPECT_EQ(NoticeText(), "待合并装备均已放入");
+  EXPECT_TRUE(InBag(third));
+  ASSERT_TRUE(Click("BGMain/Notice(Clone)"));
+  engine::testing::RunFrames(2);
+  ASSERT_TRUE(TakeOut("ModifysPanel/MergePanel/equipPanel2"));
+  EXPECT_TRUE(InBag(right));
+  EXPECT_EQ(PubData::GetMergeItem("left"), left);
+  EXPECT_FALSE(PubData::GetMergeItem("right"));
+  EXPECT_EQ(ReadText("ModifysPanel/MergePanel/money"), "0");
+  EXPECT_EQ(ReadText("ModifysPanel/MergePanel/equipName2"), "");
+}
+
 TEST_F(SmithyBenches, TemperWithoutPremiumAttributesOnlyTakesThePrice) {
   OpenSmithy(60);
   const ItemPtr item = Make(50, 1, 1);
