@@ -220,7 +220,8 @@ void Rest::OnDestroy() {
 
 const SingleBench::Spec& Rest::spec() const {
   static const Spec s{&PubData::GetRestItem, &PubData::SetRestItem, &PubData::RemoveRestItem, 6, 7,
-                      state::Content::MODIFY_REST_LEVEL, "待重铸装备已放入", "钻石不足 , 无法重铸", "金币不足 , 无法重铸"};
+                      state::Content::MODIFY_REST_LEVEL, "待重铸装备已放入",
+                      "钻石不足 , 无法重铸", "金币不足 , 无法重铸"};
   return s;
 }
 
@@ -250,7 +251,8 @@ void Rest2::OnDestroy() {
 
 const SingleBench::Spec& Rest2::spec() const {
   static const Spec s{&PubData::GetRest2Item, &PubData::SetRest2Item, &PubData::RemoveRest2Item, 12, 13,
-                      state::Content::MODIFY_REST2_LEVEL, "待淬炼装备已放入", "钻石不足 , 无法合成", "金币不足 , 无法合成"};
+                      state::Content::MODIFY_REST2_LEVEL, "待淬炼装备已放入",
+                      "钻石不足 , 无法合成", "金币不足 , 无法合成"};
   return s;
 }
 

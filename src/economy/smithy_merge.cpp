@@ -129,7 +129,8 @@ void Merge::DoMerge(bool gems) {
 
   // The new piece is made before the price is taken and the places are cleared: when the
   // catalogue has nothing to make, both pieces stay and nothing is paid.
-  const MergeOutcome o = DrawMerge(*left, *right, gems, [](std::int32_t a, std::int32_t b) { return Utils::GetRandom(a, b); });
+  const auto random = [](std::int32_t a, std::int32_t b) { return Utils::GetRandom(a, b); };
+  const MergeOutcome o = DrawMerge(*left, *right, gems, random);
   const ItemPtr made = PubData::CreateEquipItem(o.level, o.quality, o.slot, o.set, o.id, o.enhancedTier);
   if (!made || !made->equipItem) {
     engine::Log::Error("merge: nothing to make at level " + std::to_string(o.level) + ", slot " + std::to_string(o.slot));

@@ -26,7 +26,8 @@ void UpLevel::OnDestroy() {
 
 const SingleBench::Spec& UpLevel::spec() const {
   static const Spec s{&PubData::GetUpLevelItem, &PubData::SetUpLevelItem, &PubData::RemoveUpLevelItem, 8, 9,
-                      state::Content::MODIFY_UPLEVEL_LEVEL, "待精炼装备已放入", "钻石不足 , 无法合成", "金币不足 , 无法操作"};
+                      state::Content::MODIFY_UPLEVEL_LEVEL, "待精炼装备已放入",
+                      "钻石不足 , 无法合成", "金币不足 , 无法操作"};
   return s;
 }
 
@@ -80,7 +81,8 @@ void Power::OnDestroy() {
 
 const SingleBench::Spec& Power::spec() const {
   static const Spec s{&PubData::GetPowerItem, &PubData::SetPowerItem, &PubData::RemovePowerItem, 10, 11,
-                      state::Content::MODIFY_POWER_LEVEL, "待精炼装备已放入", "钻石不足 , 无法合成", "金币不足 , 无法操作"};
+                      state::Content::MODIFY_POWER_LEVEL, "待精炼装备已放入",
+                      "钻石不足 , 无法合成", "金币不足 , 无法操作"};
   return s;
 }
 
@@ -125,7 +127,8 @@ void Open::OnDestroy() {
 
 const SingleBench::Spec& Open::spec() const {
   static const Spec s{&PubData::GetOpenItem, &PubData::SetOpenItem, &PubData::RemoveOpenItem, 14, 15,
-                      state::Content::MODIFY_OPEN_LEVEL, "待开光装备已放入", "钻石不足 , 无法合成", "金币不足 , 无法合成"};
+                      state::Content::MODIFY_OPEN_LEVEL, "待开光装备已放入",
+                      "钻石不足 , 无法合成", "金币不足 , 无法合成"};
   return s;
 }
 

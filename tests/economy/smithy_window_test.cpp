@@ -133,6 +133,18 @@ TEST_F(SmithyWindowTest, TwoPiecesAreMergedAndAPieceIsReforged) {
   ASSERT_TRUE(tooltip.ok());
   EXPECT_TRUE(Visible(kSheetButtons + "outBtn"));
   EXPECT_FALSE(Visible(kSheetButtons + "inBtn"));
+  ASSERT_TRUE(Click(kSheetButtons + "outBtn"));
+  engine::testing::RunFrames(2);
+
+  // A blue piece on the refine bench shows the quality-up arrow beside it.
+  ASSERT_TRUE(Click("ModifysPanel/modifyPanel/p3"));
+  const state::ItemPtr blue = Make(40, 2, 4);
+  Redraw();
+  ASSERT_TRUE(PutIn(blue));
+  Picture refine(Shoot("refine"));
+  ASSERT_TRUE(refine.ok());
+  EXPECT_TRUE(Visible("ModifysPanel/UpLevelPanel/upImg"));
+  EXPECT_GT(refine.Inked(RectOf("ModifysPanel/UpLevelPanel/equipName1"), kBench), 40);
 }
 
 }  // namespace
