@@ -17,6 +17,8 @@
 #include "shell/main_scene_start_up.h"
 #include "economy/off_line.h"
 #include "economy/reward_week_screen.h"
+#include "economy/my_bags_screen.h"
+#include "economy/shop_screen.h"
 #include "shell/powers.h"
 #include "shell/sys_panel_screen.h"
 #include "shell/title_panel.h"
@@ -169,7 +171,9 @@ engine::GameObject* BuildMainScreen() {
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
   GameObject* roles = heroes::BuildRoleScreen(main->RolePanel.get(), *service);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
+  economy::BuildMyBags(main->BagsPanel.get());
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
+  GameObject* shopPages = economy::BuildShopPages(main->ShopPanel.get());
   main->ModifyPanel = BuildPanel(*content, "ModifyPanel", false);
 
   GameObject* tabs = BuildTabBar(*canvas, main);
@@ -191,6 +195,7 @@ engine::GameObject* BuildMainScreen() {
   bind("modifyBtn", "modifyImg", "modifyNum", dots->modifyImg, dots->modifyNum);
   bind("coreBtn", "coresImg", "coresNum", dots->coresImg, dots->coresNum);
   heroes::BindRoleBadges(*dots, roles);
+  economy::BindShopBadges(*dots, shopPages);
   return canvas;
 }
 
