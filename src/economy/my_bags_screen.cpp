@@ -98,9 +98,9 @@ engine::Template MakeBagPageTemplate() {
             auto* page = root.AddComponent<BagPage>();
             page->myImg = layout::Fill(&root, Color{0.85f, 0.9f, 0.88f, 1});
             page->numTxt = layout::Label(root, "numTxt", {76, 56}, {}, 28, ui::TextAnchor::MiddleCenter, kCaption);
+            // Dims the button; its number still shows through.
             GameObject* lock = layout::Box(root, "lockImg", {76, 56});
-            layout::Fill(lock, Color{0.2f, 0.22f, 0.22f, 0.75f}, false);
-            layout::Label(*lock, "Text", {76, 56}, {}, 20, ui::TextAnchor::MiddleCenter, layout::kWhite)->text = "未解锁";
+            layout::Fill(lock, Color{0.15f, 0.17f, 0.17f, 0.55f}, false);
             page->lockImg = lock;
             layout::AddButton(root)->onClick.AddPersistentListener([p = Ref<BagPage>(page)] {
               if (p) p->OnClick();
