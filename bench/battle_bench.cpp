@@ -1,12 +1,16 @@
 // A five-wave map battle from the fixed mid-game save bench/battle_save.json, with a fixed seed and
 // a fixed map of the data set, in the battle panel's scene with every presentation object live
 // (figures, bars, cards, floating texts, banners, status icons, skill effects, tweens), run
-// headless through the real frame loop. Its last line:
+// headless through the real frame loop; then one whole arena match of the save's four heroes
+// against the opponent team bench/arena_team.json (sheets as the server sends them), in which both
+// sides are still standing when the 180 seconds run out. Its last two lines:
 //   battle_x_realtime=X frame_us_p99=Y frame_us_max=Z frames=N waves=W result=win|loss
+//   arena_x_realtime=X frame_us_p99=Y frame_us_max=Z frames=N standing=A/B result=win|loss
 // (simulated seconds over wall seconds; the 99th percentile and the busiest frame).
 //
-//   battle_bench                     runs the battle
-//   battle_bench --write-save FILE   writes the save the benchmark fights with (how it was made)
+//   battle_bench                      runs the battle and the match
+//   battle_bench --write-save FILE    writes the save the benchmark fights with (how it was made)
+//   battle_bench --write-arena FILE   writes the opponent team from that save (how it was made)
 #include <stdlib.h>
 
 #include <algorithm>
@@ -25,6 +29,9 @@
 #include "battle/attack_panel.h"
 #include "battle/battle_templates.h"
 #include "battle/main_attack.h"
+#include "battle/pk_attack.h"
+#include "battle/pk_panel.h"
+#include "server/answer_reader.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -119,6 +126,48 @@ int WriteSave(const fs::path& file) {
   return 0;
 }
 
+// The save's heroes as the server hands an opponent's team out: each upload sheet with its keys in
+// the download form, made to outlast the match: far more health than the save's heroes can take off
+// in 180 seconds, and attacks below their defences.
+int WriteArenaTeam(const fs::path& file, const std::shared_ptr<state::PlayerEntity>& player) {
+  PubData::playerEntity = player;
+  PubData::area = "001";
+  nlohmann::ordered_json team = nlohmann::ordered_json::array();
+  for (std::size_t i = 0; i < 4 && i < player->roles.size(); ++i) {
+    const state::Form sheet = PubData::Role2Dic(*player->roles[i]);
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : sheet) {
+      std::string k = key;
+      const bool capitals = std::all_of(k.begin(), k.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+      if (capitals) std::transform(k.begin(), k.end(), k.begin(), [](char c) { return static_cast<char>(c - 'A' + 'a'); });
+      else if (k == "RoleNo" || k == "RoleLevel" || k == "PowerLevel") k[0] = static_cast<char>(k[0] - 'A' + 'a');
+      out[k] = value.value_or("");
+    }
+    const state::RoleAttr& a = player->roles[i]->mrAttr;
+    out["hp"] = state::FloatText(a.hp * 60);
+    out["ak"] = state::FloatText(a.bk / 3);
+    out["mak"] = state::FloatText(a.mbk / 3);
+    team.push_back(out);
+  }
+  std::ofstream o(file, std::ios::binary);
+  o << team.dump(2) << "\n";
+  if (!o) {
+    std::cerr << "battle_bench: cannot write " << file << "\n";
+    return 1;
+  }
+  std::cout << "battle_bench: wrote " << file << "\n";
+  return 0;
+}
+
+std::pair<double, double> P99AndMax(std::vector<double> us) {
+  std::sort(us.begin(), us.end());
+  return {us[static_cast<std::size_t>(static_cast<double>(us.size() - 1) * 0.99)], us.back()};
+}
+
+int CountStanding(const battle::FighterList& side) {
+  return static_cast<int>(std::count_if(side.begin(), side.end(), [](const auto& f) { return f && !f->isDead; }));
+}
+
 struct MapNode {
   std::vector<std::string> enemies;
   std::vector<std::int32_t> levels;
@@ -162,6 +211,7 @@ int main(int argc, char** argv) {
     std::cerr << "battle_bench: the save " << JIANGHU_BATTLE_SAVE << " cannot be read: " << e.what() << "\n";
     return 1;
   }
+  if (argc == 3 && std::string(argv[1]) == "--write-arena") return WriteArenaTeam(argv[2], player);
   PubData::playerEntity = player;
   PubData::area = "001";
   battle::RegisterBattleTemplates();
@@ -177,7 +227,10 @@ int main(int argc, char** argv) {
   GameObject* mapPanel = GameObject::Create("MapPanel", content);
   mapPanel->SetActive(false);
   GameObject::Create("PubData")->AddComponent<PubData>();
-  battle::BuildAttackPanel(content);
+  GameObject* attackPanel = battle::BuildAttackPanel(content);
+  GameObject* pkPanel = GameObject::Create("PkPanel", content);
+  pkPanel->sizeDelta = {720, 1060};
+  battle::BuildPKPanel(pkPanel, attackPanel, content->FindChild("SuccessPanel"));
   state::BuildWindowHost(canvas);
   battle::AttackManager::pd->mapPanel = mapPanel;
   battle::AttackManager::pd->mainPanel = mainPanel;
@@ -213,13 +266,45 @@ int main(int argc, char** argv) {
     std::cerr << "battle_bench: the battle did not end\n";
     return 1;
   }
-  std::vector<double> sorted = frameUs;
-  std::sort(sorted.begin(), sorted.end());
-  const double p99 = sorted[static_cast<std::size_t>(static_cast<double>(sorted.size() - 1) * 0.99)];
+  const auto [p99, longest] = P99AndMax(frameUs);
   const double simulated = static_cast<double>(frameUs.size()) * engine::Time::deltaTime;
   std::printf("releases=%lld\n", static_cast<long long>(attack->scheduler().releases()));
   std::printf("battle_x_realtime=%.0f frame_us_p99=%.1f frame_us_max=%.1f frames=%zu waves=%d result=%s\n",
-              simulated / wall, p99, sorted.back(), frameUs.size(), attack->currIndexBo,
+              simulated / wall, p99, longest, frameUs.size(), attack->currIndexBo,
               PubData::currPlayerSuccess ? "win" : "loss");
+
+  // The arena match, shown as the arena shows it once the opponent's team has arrived.
+  try {
+    const std::string team = ReadFile(JIANGHU_ARENA_TEAM);
+    PubData::CreateComboEntitys(server::AnswerArray(server::ParseKeepingNumberText(team, "userRoles"), "userRoles"));
+  } catch (const std::exception& e) {
+    std::cerr << "battle_bench: the opponent team " << JIANGHU_ARENA_TEAM << " cannot be read: " << e.what() << "\n";
+    return 1;
+  }
+  battle::AttackManager::pd->ExitAttack();
+  PubData::currPKUserName = "bench";
+  pkPanel->SetActive(true);
+  pkPanel->FindChild("PKAttackPanel")->SetActive(true);
+  battle::PKAttack* match = battle::PKAttack::pd;
+  std::vector<double> matchUs;
+  matchUs.reserve(50 * 190);
+  const auto matchStart = Clock::now();
+  while (!match->isEndAttack && matchUs.size() < 50 * 200) {
+    const auto t0 = Clock::now();
+    engine.Step();
+    matchUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+  }
+  const double matchWall = std::chrono::duration<double>(Clock::now() - matchStart).count();
+  const int own = CountStanding(match->playScs1), opponents = CountStanding(match->playScs2);
+  if (!match->isEndAttack || own != 4 || opponents != 4) {
+    std::cerr << "battle_bench: the match did not last its 180 seconds with both teams standing (" << own << "/"
+              << opponents << ")\n";
+    return 1;
+  }
+  const auto [mp99, mlongest] = P99AndMax(matchUs);
+  const double matchSimulated = static_cast<double>(matchUs.size()) * engine::Time::deltaTime;
+  std::printf("arena_x_realtime=%.0f frame_us_p99=%.1f frame_us_max=%.1f frames=%zu standing=%d/%d result=%s\n",
+              matchSimulated / matchWall, mp99, mlongest, matchUs.size(), own, opponents,
+              match->isPlayerEnd ? "loss" : "win");
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "battle/attack_utils.h"
 #include "battle/battle_templates.h"
 #include "battle/main_attack.h"
+#include "battle/panel_parts.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -30,17 +31,6 @@ namespace layout = state::layout;
 constexpr Vec2 kContentSize{720, 1060};
 
 const Color kButton = Color::From32(state::PubData::buttonColor);
-const Color kCardBack{0.1f, 0.12f, 0.14f, 0.82f};
-
-ui::Button* CaptionButton(GameObject& parent, const char* name, Vec2 pos, const char* caption,
-                          ui::Text** label = nullptr, const char* labelName = "Text") {
-  GameObject* o = layout::Box(parent, name, {112, 50}, pos);
-  layout::Fill(o, kButton);
-  ui::Text* text = layout::Label(*o, labelName, {112, 50}, {}, 22, ui::TextAnchor::MiddleCenter, layout::kWhite);
-  text->text = caption;
-  if (label) *label = text;
-  return layout::AddButton(*o);
-}
 
 // A setting shown as two panels, one of them visible: "OnPanel" with the on caption, "OffPanel"
 // with the off caption.
@@ -62,45 +52,6 @@ void SettingButton(GameObject& parent, const char* name, Vec2 pos, const char* o
   });
 }
 
-ui::Slider* CardBar(GameObject& card, const char* name, Vec2 size, Vec2 pos, Color fill, int fontSize) {
-  GameObject* o = layout::Box(card, name, size, pos);
-  auto* slider = o->AddComponent<ui::Slider>();
-  slider->interactable = false;
-  layout::Fill(layout::Box(*o, "Background", size), Color{0.03f, 0.03f, 0.03f, 0.9f}, false);
-  slider->fillImage = layout::Fill(layout::Box(*o, "Fill", {size.x - 2, size.y - 2}), fill, false);
-  ui::Text* value = layout::Label(*o, "ValText", size, {}, fontSize, ui::TextAnchor::MiddleCenter, layout::kWhite);
-  value->bold = true;
-  return slider;
-}
-
-void BuildCard(GameObject& ppanel, int position, float y) {
-  GameObject* card = layout::Box(ppanel, "PlayPanel" + std::to_string(position), {712, 94}, {0, y});
-  layout::Fill(card, kCardBack, false);
-  layout::Fill(layout::Box(*card, "HandImg", {80, 80}, {-310, 0}), layout::kWhite, false);
-  layout::Label(*card, "NameTxt", {180, 28}, {-170, 28}, 21, ui::TextAnchor::MiddleLeft, layout::kWhite)->bold = true;
-  layout::Label(*card, "LevelTxt", {180, 24}, {-170, 2}, 19, ui::TextAnchor::MiddleLeft, Color{0.9f, 0.9f, 0.7f, 1});
-  GameObject* states = layout::Box(*card, "StatePanel", {180, 26}, {-170, -29});
-  auto* grid = states->AddComponent<ui::GridLayout>();
-  grid->cellSize = {24, 24};
-  grid->spacing = {3, 3};
-  grid->childAlignment = ui::TextAnchor::MiddleLeft;
-  CardBar(*card, "SliderH", {210, 24}, {32, 26}, Color{0.86f, 0.16f, 0.12f, 1}, 17);
-  CardBar(*card, "SliderN", {210, 20}, {32, 0}, Color{0.95f, 0.58f, 0.05f, 1}, 15);
-  CardBar(*card, "SliderS", {210, 20}, {32, -25}, Color{0.25f, 0.6f, 1.0f, 1}, 15);
-  for (int i = 0; i < 4; ++i) {
-    GameObject* icon = layout::Box(*card, "SkillImg" + std::to_string(i + 1), {42, 42}, {171 + i * 47.0f, 0});
-    // The marker of the skill being cast frames the icon.
-    GameObject* marker = layout::Box(*icon, "Image", {48, 48});
-    layout::Fill(marker, Color{1, 0.85f, 0.1f, 1}, false);
-    marker->SetActive(false);
-    layout::Fill(layout::Box(*icon, "ImageS", {40, 40}), layout::kWhite, false);
-  }
-  card->SetActive(false);
-}
-
-GameObject* Slot(GameObject& field, const std::string& name, Vec2 pos) {
-  return layout::Box(field, name, {110, 110}, pos);
-}
 
 }  // namespace
 
@@ -140,22 +91,16 @@ GameObject* BuildAttackPanel(GameObject* parent) {
   ui::Button* exitBtn = CaptionButton(*bar, "ExitBtn", {168, 0}, "退出");
 
   // ---- Field: heroes on the left, enemies on the right; positions 1 and 2 are the front row ----
-  const float fieldHeight = 560;
-  const float fieldY = top - 100 - fieldHeight / 2;
-  GameObject* field = layout::Box(*panel, "Field", {size.x, fieldHeight}, {0, fieldY});
-  const float rowHigh = 125, rowLow = -110;
-  const Vec2 heroSlots[] = {{-110, rowHigh}, {-110, rowLow}, {-270, rowHigh}, {-270, rowLow}};
-  for (int i = 0; i < 4; ++i) {
-    attack->pos.emplace_back(Slot(*field, "PlayPos" + std::to_string(i + 1), heroSlots[i]));
-    attack->eos.emplace_back(Slot(*field, "EnemyPos" + std::to_string(i + 1), {-heroSlots[i].x, heroSlots[i].y}));
-  }
-  attack->pcenter = layout::Box(*field, "pcenter", {10, 10}, {-190, (rowHigh + rowLow) / 2});
-  attack->ecenter = layout::Box(*field, "ecenter", {10, 10}, {190, (rowHigh + rowLow) / 2});
+  FieldParts field = BuildField(*panel, "Field", {size.x, kFieldHeight}, {0, top - 100 - kFieldHeight / 2});
+  attack->pos = std::move(field.heroSlots);
+  attack->eos = std::move(field.enemySlots);
+  attack->pcenter = field.pcenter;
+  attack->ecenter = field.ecenter;
 
   // ---- Hero cards ----
-  const float cardsHeight = 4 * 98;
-  GameObject* ppanel = layout::Box(*panel, "ppanel", {size.x, cardsHeight}, {0, bottom + cardsHeight / 2 + 4});
-  for (int i = 0; i < 4; ++i) BuildCard(*ppanel, i + 1, cardsHeight / 2 - 49 - i * 98.0f);
+  GameObject* ppanel =
+      layout::Box(*panel, "ppanel", {size.x, kHeroCardsHeight}, {0, bottom + kHeroCardsHeight / 2 + 4});
+  BuildHeroCards(*ppanel);
   attack->ppanel = ppanel;
 
   layout::Box(*panel, "AttackPanelWin", {size.x, 200}, {0, 0});

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 
+#include "battle/pk_player_script.h"
 #include "battle/player_script.h"
 #include "battle/skills.h"
 #include "battle/state_img.h"
@@ -78,25 +79,34 @@ GameObject* IconRow(GameObject& parent, const char* name, Vec2 size, Vec2 pos, f
   return row;
 }
 
-void BuildFigure(GameObject& root, const std::string& number, bool hero) {
+// Map heroes and enemies, and the arena's two sides (hero-like figures both).
+enum class Figure { Hero, Enemy, PKOwn, PKOpponent };
+
+void BuildFigure(GameObject& root, const std::string& number, Figure kind) {
+  const bool hero = kind != Figure::Enemy;
   root.sizeDelta = {110, 110};
   auto* sprite = root.AddComponent<ui::SpriteRenderer>();
   sprite->sprite = "Roles/" + number;
   root.AddComponent<engine::Animator>(hero ? HeroClips() : EnemyClips());
-  if (hero) root.AddComponent<PlayerScript>();
-  else root.AddComponent<EnemyScript>();
+  switch (kind) {
+    case Figure::Hero: root.AddComponent<PlayerScript>(); break;
+    case Figure::Enemy: root.AddComponent<EnemyScript>(); break;
+    case Figure::PKOwn: root.AddComponent<PKPlayerScript1>(); break;
+    case Figure::PKOpponent: root.AddComponent<PKPlayerScript2>(); break;
+  }
 
   Bar(root, "SliderH", {116, 14}, {0, 68}, Color{0.86f, 0.16f, 0.12f, 1});
   Bar(root, "SliderN", {116, 9}, {0, 81}, Color{1.0f, 0.62f, 0.05f, 1});
   Bar(root, "SliderS", {116, 7}, {0, 90}, Color{0.25f, 0.62f, 1.0f, 1});
   layout::Box(root, "PowerPanel", {40, 20}, {-44, 44});
-  if (!hero) {
+  if (kind == Figure::Enemy) {
     ui::Text* type =
         layout::Label(root, "TypeTxt", {70, 24}, {-22, 108}, 18, ui::TextAnchor::MiddleRight, layout::kWhite);
     type->bold = true;
     layout::Label(root, "LevTxt", {50, 24}, {36, 108}, 18, ui::TextAnchor::MiddleLeft, Color{0.9f, 0.9f, 0.75f, 1});
-    IconRow(root, "StatePanel", {116, 24}, {0, -42}, 22);
   }
+  // A figure without card carries its status icons.
+  if (kind == Figure::Enemy || kind == Figure::PKOpponent) IconRow(root, "StatePanel", {116, 24}, {0, -42}, 22);
   ui::Text* name =
       layout::Label(root, "NameTxt", {170, 26}, {0, -70}, 18, ui::TextAnchor::MiddleCenter, layout::kWhite);
   name->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
@@ -139,6 +149,19 @@ std::string Numbered(const char* prefix, int n) {
   return text;
 }
 
+template <class Icon>
+engine::Template StateIconTemplate(const char* name) {
+  return {name, [](GameObject& root) {
+            root.sizeDelta = {26, 26};
+            auto* icon = root.AddComponent<Icon>();
+            icon->image = layout::Fill(&root, layout::kWhite, false);
+            ui::Text* count =
+                layout::Label(root, "Count", {26, 16}, {6, -8}, 14, ui::TextAnchor::MiddleRight, Color{1, 1, 0.6f, 1});
+            count->bold = true;
+            icon->count = count;
+          }};
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> HeroClips() {
@@ -156,17 +179,9 @@ std::shared_ptr<const engine::AnimatorController> SkillEffectClips() {
   return c;
 }
 
-engine::Template MakeStateImgTemplate() {
-  return {"StateImg", [](GameObject& root) {
-            root.sizeDelta = {26, 26};
-            auto* icon = root.AddComponent<StateImg>();
-            icon->image = layout::Fill(&root, layout::kWhite, false);
-            ui::Text* count =
-                layout::Label(root, "Count", {26, 16}, {6, -8}, 14, ui::TextAnchor::MiddleRight, Color{1, 1, 0.6f, 1});
-            count->bold = true;
-            icon->count = count;
-          }};
-}
+engine::Template MakeStateImgTemplate() { return StateIconTemplate<StateImg>("StateImg"); }
+
+engine::Template MakePKStateImgTemplate() { return StateIconTemplate<PKStateImg>("PKStateImg"); }
 
 std::vector<std::string> FigureEnemyNumbers() {
   std::vector<std::string> numbers = state::PubData::NamedEnemies();
@@ -181,12 +196,18 @@ std::vector<std::string> FigureEnemyNumbers() {
 void RegisterBattleTemplates() {
   for (int n = 1; n <= 6; ++n) {
     const std::string number = Numbered("Player", n);
-    engine::Resources::RegisterTemplate("Prefabs/Players/" + number,
-                                        {number, [number](GameObject& root) { BuildFigure(root, number, true); }});
+    engine::Resources::RegisterTemplate(
+        "Prefabs/Players/" + number, {number, [number](GameObject& root) { BuildFigure(root, number, Figure::Hero); }});
+    engine::Resources::RegisterTemplate(
+        "Prefabs/PKPlayers/PK" + number,
+        {"PK" + number, [number](GameObject& root) { BuildFigure(root, number, Figure::PKOwn); }});
+    engine::Resources::RegisterTemplate(
+        "Prefabs/PKEnemys/PK" + number,
+        {"PK" + number, [number](GameObject& root) { BuildFigure(root, number, Figure::PKOpponent); }});
   }
   for (const std::string& number : FigureEnemyNumbers())
     engine::Resources::RegisterTemplate("Prefabs/Enemys/" + number,
-                                        {number, [number](GameObject& root) { BuildFigure(root, number, false); }});
+                                        {number, [number](GameObject& root) { BuildFigure(root, number, Figure::Enemy); }});
   std::set<std::string> skills;
   for (int n = 1; n <= 42; ++n) skills.insert(Numbered("SKILL", n));
   if (state::PubData::skList)
@@ -199,6 +220,7 @@ void RegisterBattleTemplates() {
                                         {no, [colour](GameObject& root) { BuildEffect(root, colour); }});
   }
   engine::Resources::RegisterTemplate("Prefabs/StateImg", MakeStateImgTemplate());
+  engine::Resources::RegisterTemplate("Prefabs/PKStateImg", MakePKStateImgTemplate());
 }
 
 }  // namespace battle

@@ -1,7 +1,9 @@
 // The battle field's object templates: the hero figures "Prefabs/Players/Player001" to
-// "Player006", an enemy figure "Prefabs/Enemys/<number>" for every enemy number a battle can draw,
-// the skill effects "Prefabs/Skills/<skill number>" and the status icon "Prefabs/StateImg", each
-// figure and effect with the animator table of its template.
+// "Player006", the arena's own-side and opponent-side figures "Prefabs/PKPlayers/PKPlayer001" and
+// "Prefabs/PKEnemys/PKPlayer001" to "...006", an enemy figure "Prefabs/Enemys/<number>" for every
+// enemy number a battle can draw, the skill effects "Prefabs/Skills/<skill number>" and the status
+// icons "Prefabs/StateImg" and "Prefabs/PKStateImg", each figure and effect with the animator table
+// of its template.
 #pragma once
 
 #include <memory>
@@ -27,8 +29,10 @@ std::shared_ptr<const engine::AnimatorController> HeroClips();
 std::shared_ptr<const engine::AnimatorController> EnemyClips();
 std::shared_ptr<const engine::AnimatorController> SkillEffectClips();
 
-// The status icon template (its copies are named "StateImg(Clone)").
+// The status icon templates of the map battle and of the arena (copies "StateImg(Clone)" and
+// "PKStateImg(Clone)").
 engine::Template MakeStateImgTemplate();
+engine::Template MakePKStateImgTemplate();
 
 // The enemy numbers that get a figure: every enemy of the display-name table, Enemy904, and the
 // numbers of the loaded enemy definitions, each once.

@@ -359,7 +359,9 @@ void Fighter::PlayHit(const char* state) {
   if (engine::Animator* a = playerAnimator.get()) a->Play(state);
 }
 
-std::string Fighter::TallyKey() const { return pce.mrNO.value_or("") + std::to_string(point); }
+std::string Fighter::TallyKey() const {
+  return policy_->tallyPrefix + pce.mrNO.value_or("") + std::to_string(point);
+}
 
 // ---- What the fighter receives ------------------------------------------------------------------
 

@@ -90,7 +90,8 @@ class Fighter : public PersonObject {
   // on, once per frame), runs `action` once. Returns the routine's id.
   engine::RoutineId YieldAniFinish(engine::Animator* animator, const std::string& state, std::function<void()> action);
 
-  // The fighter's key in the battle's tally table: its number and its battle position.
+  // The fighter's key in the battle's tally table: its side's prefix, its number and its battle
+  // position.
   std::string TallyKey() const;
   // Plays the hit state on this fighter's figure, unless it waits for its own action or is dead.
   void PlayHit(const char* state);

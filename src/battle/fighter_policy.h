@@ -84,6 +84,10 @@ struct FighterPolicy {
   bool logsArmourBreak = true;
   bool findsEffectByName = true;
 
+  // Put in front of the number and battle position in the fighter's tally key (the arena tells its
+  // two sides apart by it, since both may field the same hero numbers).
+  const char* tallyPrefix = "";
+
   // Removes the figure once its death animation has played: the battle screen that owns it.
   void (*destroyFigure)(engine::GameObject* figure) = nullptr;
 };

@@ -180,6 +180,8 @@ bool AnswerObject::Has(const std::string& name) const {
   return it != value_.end() && !MemberText(*it).empty();
 }
 
+bool AnswerObject::Exists(const std::string& name) const { return value_.contains(name); }
+
 const json& AnswerObject::Member(const std::string& name) const {
   auto it = value_.find(name);
   if (it == value_.end()) throw MalformedAnswer(Where(name) + ": missing");

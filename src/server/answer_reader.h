@@ -50,6 +50,8 @@ class AnswerObject {
 
   // Optional members.
   bool Has(const std::string& name) const;
+  // The member is there at all, whatever its text (null and "" included).
+  bool Exists(const std::string& name) const;
   std::optional<AnswerObject> OptionalObject(const std::string& name) const;
   std::optional<AnswerArray> OptionalArray(const std::string& name) const;
 

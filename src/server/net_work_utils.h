@@ -57,6 +57,15 @@ class NetWorkUtils : public engine::Component {
   // ---- Starters ----
   void Register(const state::Form& dic);
   void NewNotice(const state::Form& dic);
+  // The arena and the two leaderboards (arena_calls.cpp).
+  void GetPKMsg(const state::Form& dic);
+  void GetMyPKRank(const state::Form& dic);
+  void GetPKRankUsers(const state::Form& dic);
+  void GetPKUserRoles(const state::Form& dic);
+  void UploadPKMsg(const state::Form& dic);
+  void GetPKRank(const state::Form& dic);
+  void GetSkyRank(const state::Form& dic);
+  void GetPKRankRaw(const state::Form& dic);
 
   // The summary upload, the archive upload, the archive download and the restore report.
   void UploadRoles(const state::Form& dic);

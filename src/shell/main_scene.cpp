@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "battle/acti_screen.h"
 #include "battle/attack_manager.h"
 #include "battle/attack_panel.h"
 #include "battle/battle_templates.h"
 #include "battle/fighter.h"
+#include "battle/pk_panel.h"
+#include "battle/pk_rank.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -166,6 +169,9 @@ engine::GameObject* BuildMainScreen() {
   BuildAttackArea(*content, *main);
   main->CorePanel = BuildPanel(*content, "CorePanel", false);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
+  GameObject* attackPanel = content->FindChild("AttackPanel");
+  battle::BuildPKPanel(main->PkPanel.get(), attackPanel, content->FindChild("SuccessPanel"));
+  battle::BuildActiPanel(main->CorePanel.get(), main->PkPanel.get(), attackPanel);
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
   BuildSysPanel(main->SysSetPanel.get(), content->FindChild("AttackPanel"));
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
@@ -183,6 +189,7 @@ engine::GameObject* BuildMainScreen() {
   state::AttachRewardWindows(*service);
   AttachWidgetTemplates(*service);
   economy::AttachOffLineTemplates(*service);
+  battle::AttachRankTemplates(*service);
 
   auto* dots = GameObject::Create("RedPointManager")->AddComponent<state::RedPointManager>();
   const auto bind = [tabs](const char* button, const char* image, const char* count, Ref<ui::Image>& img,
@@ -194,6 +201,18 @@ engine::GameObject* BuildMainScreen() {
   bind("roleBtn", "rolesImg", "rolesNum", dots->rolesImg, dots->rolesNum);
   bind("modifyBtn", "modifyImg", "modifyNum", dots->modifyImg, dots->modifyNum);
   bind("coreBtn", "coresImg", "coresNum", dots->coresImg, dots->coresNum);
+  // The activities' entries carry the dots of the three activities they open.
+  const auto bindEntry = [content](const char* button, const char* image, const char* count, Ref<ui::Image>& img,
+                                   Ref<ui::Text>& num) {
+    GameObject* entry = content->FindChild(std::string("CorePanel/ActiPanel/") + button);
+    const Badge badge = BuildBadge(*entry, image, count);
+    badge.image->go().localPosition = {entry->sizeDelta.x / 2 - 18, entry->sizeDelta.y / 2 - 18, 0};
+    img = badge.image;
+    num = badge.count;
+  };
+  bindEntry("limitBtn", "acti2Img", "acti2Num", dots->acti2Img, dots->acti2Num);
+  bindEntry("skyBtn", "acti3Img", "acti3Num", dots->acti3Img, dots->acti3Num);
+  bindEntry("arenaBtn", "acti4Img", "acti4Num", dots->acti4Img, dots->acti4Num);
   heroes::BindRoleBadges(*dots, roles);
   economy::BindShopBadges(*dots, shopPages);
   return canvas;

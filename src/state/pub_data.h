@@ -28,6 +28,7 @@
 #include "state/pub_offline.h"
 #include "state/pub_reward.h"
 #include "state/pub_skill.h"
+#include "state/pub_sky.h"
 #include "state/pub_smithy.h"
 #include "state/records_attr.h"
 #include "state/records_combat.h"
@@ -60,6 +61,7 @@ class PubData : public engine::Component,
                 public PubBag,
                 public PubChest,
                 public PubEnemy,
+                public PubSky,
                 public PubReward,
                 public PubOffline,
                 public PubBackup {
@@ -363,6 +365,13 @@ class PubData : public engine::Component,
   static void CreateGetSkill(const SkillEntity& se);
   static void CreateSkillUp(const SkillEntity& se);
   static void CreateSkillPower(const SkillEntity& oldSe, const SkillEntity& newSe);
+  // Leaderboard rows (defined with the leaderboards, in the battle library): a row from
+  // pkRankPanelTemplate or skyRankPanelTemplate under the container, with its rank, name, count and
+  // the area "中国".
+  static void CreatePKRank(engine::GameObject* container, const std::string& rank, const std::string& name,
+                           const std::string& count);
+  static void CreateSkyRank(engine::GameObject* container, const std::string& rank, const std::string& name,
+                            const std::string& count);
   // The offline panel under "BGMain", and one of its hero rows under `container` (defined with the
   // panel, in the economy library).
   static void CreateOffLine();

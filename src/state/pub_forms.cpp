@@ -42,11 +42,62 @@ std::optional<std::string> Area() { return PubData::area; }
 // may pass.
 bool IsHeroNumber(const std::string& no) { return !PubData::GetRoleNameByNo(no).empty(); }
 
-bool FiniteNotNegative(float v) { return std::isfinite(v) && v >= 0; }
-
 [[noreturn]] void RefuseTeam(const std::string& where, const std::string& why) {
   PubData::pkCombos.clear();
   throw server::MalformedAnswer(where + ": " + why + "; the opponent team is refused");
+}
+
+// The ranges the server keeps stored sheets in; a sheet outside them would make a fight the game
+// cannot show (no end, a heal for a hit, endless rage), so the whole team is refused.
+void CheckSheet(const server::AnswerObject& r, const ComboEntity& c) {
+  const std::pair<const char*, float> values[] = {
+      {"hp", c.hp},
+      {"resthp", c.restHp},
+      {"hpn", c.hpn},
+      {"ak", c.ak},
+      {"mak", c.mak},
+      {"bk", c.bk},
+      {"mbk", c.mbk},
+      {"bob", c.bob},
+      {"mbob", c.mbob},
+      {"hit", c.hit},
+      {"mhit", c.mhit},
+      {"miss", c.miss},
+      {"mmiss", c.mmiss},
+      {"nobk", c.nobk},
+      {"nombk", c.nombk},
+      {"mmissreshp", c.mmissResHp},
+      {"missreshp", c.missResHp},
+      {"absorbhp", c.absorbHp},
+      {"absorbmhp", c.absorbMHp},
+      {"hpnbydamage", c.hpnByDamage},
+      {"doubleattack", c.doubleAttack},
+      {"diffdamage", c.diffDamage},
+      {"mdiffdamage", c.mdiffDamage},
+      {"fullhpn", c.fullHPN},
+      {"hpnadd", c.hpnAdd},
+      {"speed", c.speed},
+      {"rhpn", c.rhpn},
+      {"fetterControlTime", c.fetterControlTime},
+      {"fetterEffe", c.fetterEffe},
+      {"fetterSpeed", c.fetterSpeed},
+  };
+  for (const auto& [name, v] : values)
+    if (!std::isfinite(v)) RefuseTeam(r.Where(name), "the value is not a finite number");
+  if (c.mrLevel < 1 || c.mrLevel > 120) RefuseTeam(r.Where("roleLevel"), "a level must be 1 to 120");
+  if (c.mrPowerLevel < 0) RefuseTeam(r.Where("powerLevel"), "a rebirth count must not be negative");
+  // The chances and shares that the player's own heroes fight with capped at 600 per mille.
+  const std::pair<const char*, float> perMille[] = {
+      {"bob", c.bob},           {"mbob", c.mbob},           {"nobk", c.nobk},
+      {"nombk", c.nombk},       {"absorbhp", c.absorbHp},   {"absorbmhp", c.absorbMHp},
+      {"doubleattack", c.doubleAttack}, {"diffdamage", c.diffDamage}, {"mdiffdamage", c.mdiffDamage},
+  };
+  for (const auto& [name, v] : perMille)
+    if (v > 600) RefuseTeam(r.Where(name), "a per-mille value must be at most 600");
+  const std::pair<const char*, float> notNegative[] = {
+      {"hp", c.hp}, {"speed", c.speed}, {"fetterSpeed", c.fetterSpeed}, {"fetterControlTime", c.fetterControlTime}};
+  for (const auto& [name, v] : notNegative)
+    if (v < 0) RefuseTeam(r.Where(name), "the value must not be negative");
 }
 
 // Adds the sheet's skill bonuses to a copy of a catalogue skill.
@@ -113,10 +164,7 @@ ComboEntity ReadSheet(const server::AnswerObject& r) {
   c.fetterDamaHpn = r.Int32("fetterDamaHpn");
   c.fetterHitHpn = r.Int32("fetterHitHpn");
 
-  if (!FiniteNotNegative(c.hp)) RefuseTeam(r.Where("hp"), "health must be a finite number of at least 0");
-  if (!FiniteNotNegative(c.speed)) RefuseTeam(r.Where("speed"), "speed must be a finite number of at least 0");
-  if (!FiniteNotNegative(c.fetterControlTime))
-    RefuseTeam(r.Where("fetterControlTime"), "a duration must be a finite number of at least 0");
+  CheckSheet(r, c);
 
   const std::string skillstr = r.Text("skillstr");
   const std::string skillpro = r.Text("skillpro");

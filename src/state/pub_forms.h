@@ -44,8 +44,9 @@ struct PubForms {
   static std::string GetRoleNameByNo(const std::string& no);
   // Rebuilds pkCombos from the server's "userRoles" list. A missing or malformed member throws
   // server::MalformedAnswer and keeps the combatants appended before it; a sheet that is not one of
-  // the six heroes, or whose health, speed or durations are not finite and at least 0, empties the
-  // team first (no match may start with it).
+  // the six heroes or holds a value outside what the server stores (a number that is not finite, a
+  // level outside 1 to 120, a negative rebirth count, health, speed or duration, one of the nine
+  // capped per-mille values above 600) empties the team first (no match may start with it).
   static void CreateComboEntitys(const server::AnswerArray& jarry);
   // Replaces pkList with "userID" + "_" + "userName" of each "rankList" entry.
   static void SetPKList(const server::AnswerArray& jarry);

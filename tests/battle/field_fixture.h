@@ -33,6 +33,25 @@ inline state::ComboEntity Plain(const char* no, std::int32_t point) {
   return c;
 }
 
+// A skill with the values a case needs.
+inline state::SkillEntity MakeSkill(const char* no, std::int32_t range, std::int32_t isMain, std::int32_t attr,
+                                const char* code = "", std::int32_t seconds = 0, float xhit = 0, float xval = 0) {
+  state::SkillEntity s;
+  s.seNO = no;
+  s.seName = no;
+  s.seRang = range;
+  s.seIsMain = isMain;
+  s.seAttr = attr;
+  s.seType = isMain == 1 ? 3 : attr == 1 ? 1 : 2;
+  s.seWHit = 1;
+  s.seFHit = 1;
+  if (*code) s.seFAttr = std::string(code);
+  s.seAttrTime = seconds;
+  s.seAttrXHit = xhit;
+  s.seAttrXVal = xval;
+  return s;
+}
+
 class FieldScene : public BattleScene {
  protected:
   // `heroes` heroes against `enemies` enemies; every fighter gets Plain values.
@@ -83,20 +102,7 @@ class FieldScene : public BattleScene {
   }
   static state::SkillEntity Skill(const char* no, std::int32_t range, std::int32_t isMain, std::int32_t attr,
                                   const char* code = "", std::int32_t seconds = 0, float xhit = 0, float xval = 0) {
-    state::SkillEntity s;
-    s.seNO = no;
-    s.seName = no;
-    s.seRang = range;
-    s.seIsMain = isMain;
-    s.seAttr = attr;
-    s.seType = isMain == 1 ? 3 : attr == 1 ? 1 : 2;
-    s.seWHit = 1;
-    s.seFHit = 1;
-    if (*code) s.seFAttr = std::string(code);
-    s.seAttrTime = seconds;
-    s.seAttrXHit = xhit;
-    s.seAttrXVal = xval;
-    return s;
+    return MakeSkill(no, range, isMain, attr, code, seconds, xhit, xval);
   }
   static void Run(int frames) { engine::Engine::Get().RunFrames(frames); }
 };

@@ -96,6 +96,24 @@ TEST_F(MainSceneTest, TheTabButtonsCarryTheBadgesOfTheirScreens) {
   EXPECT_EQ(PubData::currOpenPanel.get(), engine::testing::FindPath("MainCanvas/Content/CorePanel"));
 }
 
+TEST_F(MainSceneTest, TheActivitiesEntriesCarryTheDotsOfWhatTheyOpen) {
+  Open();
+  struct Case {
+    void (*add)(int);
+    const char* badge;
+  };
+  for (const Case c : {Case{&PubData::LimitAdd, "limitBtn/acti2Img"}, Case{&PubData::InfltAdd, "skyBtn/acti3Img"},
+                       Case{&PubData::PKAdd, "arenaBtn/acti4Img"}}) {
+    SCOPED_TRACE(c.badge);
+    const std::string path = std::string("MainCanvas/Content/CorePanel/ActiPanel/") + c.badge;
+    ASSERT_TRUE(engine::testing::FindPath(path));
+    c.add(1);
+    EXPECT_TRUE(engine::testing::FindPath(path)->activeSelf());
+    c.add(0);
+    EXPECT_FALSE(engine::testing::FindPath(path)->activeSelf());
+  }
+}
+
 TEST_F(MainSceneTest, EveryLabelOfTheMainScreenFitsItsBox) {
   Open([](state::PlayerEntity& p) {
     p.glod = 100000000;

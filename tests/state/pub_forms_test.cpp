@@ -262,7 +262,12 @@ TEST_F(FormsTest, HostileSheets) {
       {"short bonus for a learnt skill", [](auto& s) { s["skillpro"] = "SKILL003_0_5,"; }, Malformed},
       {"short bonus for another skill", [](auto& s) { s["skillpro"] = "SKILL010_0,"; }, Taken},
       {"attack below zero", [](auto& s) { s["ak"] = "-5"; }, Taken},
-      {"chance above the cap", [](auto& s) { s["nombk"] = "900"; }, Taken},
+      {"chance above the server's 600 per mille", [](auto& s) { s["nombk"] = "900"; }, Refused},
+      {"chance at 600 per mille", [](auto& s) { s["bob"] = "600"; }, Taken},
+      {"level above 120", [](auto& s) { s["roleLevel"] = "121"; }, Refused},
+      {"level 0", [](auto& s) { s["roleLevel"] = "0"; }, Refused},
+      {"negative rebirth count", [](auto& s) { s["powerLevel"] = "-1"; }, Refused},
+      {"infinite attack", [](auto& s) { s["mak"] = "-1e39"; }, Refused},
       {"zero health", [](auto& s) { s["hp"] = "0"; }, Taken},
   };
   for (const Case& c : cases) {
