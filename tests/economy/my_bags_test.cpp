@@ -255,7 +255,9 @@ TEST_F(ShopsTest, SellModeSellsTheMarkedPiecesAndRefusesPastTheGoldCap) {
     ASSERT_TRUE(Click(kBags + "buyPanel/buyOkBtn"));
     EXPECT_EQ(Player().glod, nearCap ? before : before + 300);
     EXPECT_EQ(BagSize(), nearCap ? 2u : 0u);
-    if (nearCap) EXPECT_EQ(ToastText(), "金币存量已超上限");
+    if (nearCap) {
+      EXPECT_EQ(ToastText(), "金币存量已超上限");
+    }
     EXPECT_FALSE(PubData::SelectEquiped);
     EXPECT_TRUE(FindPath(kBags + "toolPanel")->activeSelf());
     EXPECT_EQ(Text(kBags + "buyPanel/buyTxt"), "0");

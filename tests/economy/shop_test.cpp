@@ -52,8 +52,12 @@ TEST_F(ShopsTest, TheShopShowsTheNineChestsOfTheBandAndKeepsThemAcrossShowings) 
       EXPECT_EQ(tile->saleObj->activeSelf(), type != 1);
       EXPECT_EQ(tile->chestTypeImg->sprite, "Chest/" + PubData::GetChestImgByType(ce.ctype));
       EXPECT_EQ(tile->titleTxt->text, PubData::GetEquipPoint(ce.cpoint));
-      if (type == 2) EXPECT_EQ(ce.csaleCount, 300 * 20 * ce.ctype);
-      if (type == 3) EXPECT_EQ(ce.csaleCount, 80 * 20 * ce.ctype);
+      if (type == 2) {
+        EXPECT_EQ(ce.csaleCount, 300 * 20 * ce.ctype);
+      }
+      if (type == 3) {
+        EXPECT_EQ(ce.csaleCount, 80 * 20 * ce.ctype);
+      }
       if (type != 1) {
         EXPECT_EQ(tile->chestSaleTxt->text, std::to_string(ce.csaleCount));
         EXPECT_EQ(tile->chestSaleImg->sprite, type == 3 ? "Chest/status_icon_gem" : "Chest/status_icon_gold");
@@ -132,7 +136,9 @@ TEST_F(ShopsTest, APaidRefreshNeedsMoreThanItsPriceAndRenewsOnlyThePaidChests) {
     ASSERT_TRUE(Click(kConfirmOk));
     const std::int64_t balance = row.gems ? Player().gem : Player().glod;
     EXPECT_EQ(balance, row.refreshes ? row.balance - (row.gems ? 5000 : 15000) : row.balance);
-    if (!row.refreshes) EXPECT_EQ(ToastText(), row.gems ? "钻石不足 , 刷新失败!" : "金币不足 , 刷新失败!");
+    if (!row.refreshes) {
+      EXPECT_EQ(ToastText(), row.gems ? "钻石不足 , 刷新失败!" : "金币不足 , 刷新失败!");
+    }
     RunFrames(1);
     for (int type = 1, i = 0; type <= 3; ++type)
       for (int point = 1; point <= 3; ++point, ++i) {
@@ -141,7 +147,9 @@ TEST_F(ShopsTest, APaidRefreshNeedsMoreThanItsPriceAndRenewsOnlyThePaidChests) {
         EXPECT_EQ(now == before[static_cast<std::size_t>(i)], type == 1 || !row.refreshes) << type << "/" << point;
         EXPECT_EQ(TileAt(type, point)->chest.get(), now);
       }
-    if (row.refreshes) EXPECT_EQ(SavedRecord().chests->at(50).at(2).size(), 3u);
+    if (row.refreshes) {
+      EXPECT_EQ(SavedRecord().chests->at(50).at(2).size(), 3u);
+    }
     NextCase();
   }
 }
@@ -275,7 +283,9 @@ class FreeChestAnswerTest : public ShopsTest {
     tile = TileAt(1, 1);
     claimed = tile->chest;
     ASSERT_TRUE(Click(tile->gameObject()));
-    if (!fails) ASSERT_TRUE(Click(kShop + "leftBtn"));
+    if (!fails) {
+      ASSERT_TRUE(Click(kShop + "leftBtn"));
+    }
     ASSERT_TRUE(test_support::RunFramesUntil([&] { return loopback.received().size() >= 1; }));
     gate->Open();
     ASSERT_TRUE(Idle());
