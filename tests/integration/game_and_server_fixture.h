@@ -71,8 +71,8 @@ class GameAndServerTest : public ::testing::Test {
     localserver::ServerOptions o = localserver::ServerOptions::ForTests(kKey, folder_.path() / "server");
     o.zone = localserver::TimeZone::FixedOffset(kZoneMinutes);
     o.chatGroup = kChatGroup;
-    // The game keeps its connections open; a server that keeps none idle stops at once.
-    o.keepAliveSeconds = 0;
+    // The game keeps its connections open and sends its next request on one at once; a server
+    // that closed each connection after its answer would race that request (an empty reply).
     o.log = [this](const std::string& line) {
       std::lock_guard lock(serverLogMutex_);
       serverLog_.push_back(line);

@@ -148,7 +148,7 @@ TEST_F(ArenaCalls, TheSeasonFollowsTheServer) {
     EXPECT_EQ(Saves() > saves, c.reset);
     EXPECT_EQ(Read("PkPanel/PKMainPanel/pkNoTxt"), c.shownSeason);
     EXPECT_EQ(Read("PkPanel/PKMainPanel/pkMsgTxt"), "2024-03-11 - 2024-03-16");
-    if (c.reset) EXPECT_EQ(Read("PkPanel/PKMainPanel/StarPanel/pcountTxt"), "X 0");
+    if (c.reset) { EXPECT_EQ(Read("PkPanel/PKMainPanel/StarPanel/pcountTxt"), "X 0"); }
   }
   EXPECT_EQ(PubData::IsPKRun, "1") << "the last answer with season data was the settlement day's";
   EXPECT_EQ(PubData::PKRaw, "2024-03-17");
@@ -268,7 +268,7 @@ TEST_F(ArenaCalls, TheOpponentsTeamStartsTheMatchOrEmptiesTheCandidates) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(pkPanel->FindChild("PKAttackPanel")->activeSelf(), c.starts);
     EXPECT_EQ(PubData::playerEntity->count.pkDoneCount, c.starts ? 1 : 0) << "a match counts only when it starts";
-    if (c.starts) EXPECT_EQ(PubData::pkCombos.size(), 2u);
+    if (c.starts) { EXPECT_EQ(PubData::pkCombos.size(), 2u); }
     EXPECT_EQ(PubData::pkList.empty(), !c.keepsCandidates);
   }
 }
@@ -453,7 +453,7 @@ TEST_F(ArenaCalls, TheSeasonRewardIsClaimedOnceOnTheSettlementDay) {
     EXPECT_EQ(PathsOf(*server), c.paths);
     EXPECT_EQ(p.pkraws, c.claimed);
     EXPECT_EQ(p.gem - gems, std::string(c.name) == "the reward" ? 500 : 0) << "the reward list is granted";
-    if (!c.paths.empty()) EXPECT_GT(Saves(), saves) << "saved with or without items";
+    if (!c.paths.empty()) { EXPECT_GT(Saves(), saves) << "saved with or without items"; }
     if (*c.notice) {
       const std::vector<std::string> texts = Shown();
       EXPECT_NE(std::find(texts.begin(), texts.end(), c.notice), texts.end());

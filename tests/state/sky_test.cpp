@@ -112,7 +112,7 @@ TEST_F(Sky, RewardClaimRaisesItsBonusUpToTwo) {
     PubData::GetSkyRes();
     EXPECT_EQ(P().*c.bonus, c.after);
     for (float PlayerEntity::*other : {&PlayerEntity::skyExp, &PlayerEntity::skyGem, &PlayerEntity::skyGlod})
-      if (other != c.bonus) EXPECT_EQ(P().*other, 0.3f);
+      if (other != c.bonus) { EXPECT_EQ(P().*other, 0.3f); }
   }
 }
 
