@@ -20,6 +20,8 @@
 #include "shell/main_scene_start_up.h"
 #include "economy/off_line.h"
 #include "economy/reward_week_screen.h"
+#include "economy/my_bags_screen.h"
+#include "economy/shop_screen.h"
 #include "economy/smithy_screen.h"
 #include "shell/powers.h"
 #include "shell/sys_panel_screen.h"
@@ -176,7 +178,9 @@ engine::GameObject* BuildMainScreen() {
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
   GameObject* roles = heroes::BuildRoleScreen(main->RolePanel.get(), *service);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
+  economy::BuildMyBags(main->BagsPanel.get());
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
+  GameObject* shopPages = economy::BuildShopPages(main->ShopPanel.get());
   main->ModifyPanel = BuildPanel(*content, "ModifyPanel", false);
   GameObject* smithy = economy::BuildModifyScreen(main->ModifyPanel.get());
 
@@ -199,8 +203,6 @@ engine::GameObject* BuildMainScreen() {
   bind("roleBtn", "rolesImg", "rolesNum", dots->rolesImg, dots->rolesNum);
   bind("modifyBtn", "modifyImg", "modifyNum", dots->modifyImg, dots->modifyNum);
   bind("coreBtn", "coresImg", "coresNum", dots->coresImg, dots->coresNum);
-  heroes::BindRoleBadges(*dots, roles);
-  economy::BindModifyBadges(*dots, smithy);
   // The activities' entries carry the dots of the three activities they open.
   const auto bindEntry = [content](const char* button, const char* image, const char* count, Ref<ui::Image>& img,
                                    Ref<ui::Text>& num) {
@@ -213,6 +215,9 @@ engine::GameObject* BuildMainScreen() {
   bindEntry("limitBtn", "acti2Img", "acti2Num", dots->acti2Img, dots->acti2Num);
   bindEntry("skyBtn", "acti3Img", "acti3Num", dots->acti3Img, dots->acti3Num);
   bindEntry("arenaBtn", "acti4Img", "acti4Num", dots->acti4Img, dots->acti4Num);
+  heroes::BindRoleBadges(*dots, roles);
+  economy::BindModifyBadges(*dots, smithy);
+  economy::BindShopBadges(*dots, shopPages);
   return canvas;
 }
 

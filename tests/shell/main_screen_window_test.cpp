@@ -122,7 +122,8 @@ TEST_F(MainScreenWindowTest, TheMainScreenShowsItsBarsAndATabPanel) {
   ASSERT_TRUE(engine::testing::Click("shopBtn"));
   Picture shop(Shoot(window, "shop"));
   ASSERT_TRUE(shop.ok());
-  EXPECT_LT(Distance(shop.At(0, 0), panel), 12);
+  // The tab's panel shows between the chest tiles.
+  EXPECT_LT(Distance(shop.At(-115, 130), panel), 12);
   EXPECT_TRUE(engine::testing::FindPath("MainCanvas/Content/ShopPanel")->activeSelf());
 }
 

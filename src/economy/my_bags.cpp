@@ -1,0 +1,295 @@
+// The bag screen's rules: drawing the bag, the warehouse page and the pager; store and take out;
+// sorting; sell mode; more warehouse slots.
+#include "economy/my_bags.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "economy/warehouse_moves.h"
+#include "engine/tween.h"
+#include "heroes/slot_codes.h"
+#include "state/pub_data.h"
+#include "state/pub_reward.h"
+#include "state/windows/conform.h"
+
+namespace economy {
+namespace {
+
+using engine::GameObject;
+using heroes::SlotCode;
+using state::PubData;
+
+void Pulse(const engine::Ref<engine::ui::Image>& image, float from) {
+  if (!image) return;
+  GameObject* o = image->gameObject();
+  engine::Tweens::Kill(o);
+  const engine::Vec3 size{1, 1, 1};
+  o->localScale = {from, from, 1};
+  engine::DOScale(o, size, 1.0f);
+}
+
+const std::vector<state::ItemPtr>* Page(int index) {
+  if (!PubData::IBag || index < 0 || static_cast<std::size_t>(index) >= PubData::IBag->size()) return nullptr;
+  return &(*PubData::IBag)[static_cast<std::size_t>(index)];
+}
+
+void CloseTooltip(GameObject* host) {
+  if (host) GameObject::Destroy(host);
+}
+
+}  // namespace
+
+void MyBags::Awake() {
+  if (pd != nullptr && pd != this) {
+    GameObject::Destroy(gameObject());
+    return;
+  }
+  pd = this;
+}
+
+void MyBags::OnEnable() {
+  if (pd != this) return;
+  heroes::SlotActions::Set(SlotCode::kBagScreen, [](GameObject* host, const state::ItemPtr& item) {
+    if (MyBags::pd) MyBags::pd->OnInItem(host, item);
+  });
+  heroes::SlotActions::Set(SlotCode::kWarehouse, [](GameObject* host, const state::ItemPtr& item) {
+    if (MyBags::pd) MyBags::pd->OnOutItem(host, item);
+  });
+  heroes::SlotActions::SetSaleTotal(SlotCode::kBagScreen, [] {
+    if (MyBags::pd) MyBags::pd->CalcCurrSelEquipedSale();
+  });
+  state::PubReward::doClickAddIBagSlotHook = [] {
+    if (MyBags::pd) MyBags::pd->DoClickAddIBagSlot();
+  };
+  InitBags();
+  PubData::pageIndex = 0;
+  InitIBags();
+}
+
+void MyBags::OnDisable() {
+  if (pd != this) return;
+  // Sell mode belongs to the screen shown; marks left behind would be sold by another screen.
+  if (sellMode_) OnCancelBuy();
+  heroes::SlotActions::Clear(SlotCode::kBagScreen);
+  heroes::SlotActions::Clear(SlotCode::kWarehouse);
+  heroes::SlotActions::ClearSaleTotal(SlotCode::kBagScreen);
+}
+
+void MyBags::OnDestroy() {
+  if (pd != this) return;
+  state::PubReward::doClickAddIBagSlotHook = nullptr;
+  pd = nullptr;
+}
+
+void MyBags::Refresh() {
+  InitBags();
+  InitIBags();
+}
+
+void MyBags::InitBags() {
+  GameObject* content = bagContent.get();
+  if (!content) return;
+  PubData::ClearItem(content);
+  int shown = 0;
+  if (PubData::EBag) {
+    for (const auto& [key, item] : PubData::EBag->bagContent) {
+      if (!item) continue;
+      PubData::CreateItem(itemTemplate, content, item, SlotCode::kBagScreen);
+      ++shown;
+    }
+  }
+  for (; shown < kBagPlaces; ++shown) PubData::CreateEItem(emptyTemplate, content);
+}
+
+void MyBags::InitIBags() {
+  InitIBag();
+  InitPages();
+  if (ibagSlotTxt) {
+    const auto [slots, used] = PubData::GetIBagCount();
+    ibagSlotTxt->text = std::to_string(used) + "/" + std::to_string(slots);
+  }
+}
+
+void MyBags::InitIBag() {
+  GameObject* content = ibagContent.get();
+  if (!content) return;
+  PubData::ClearItem(content);
+  if (!PubData::IBag || PubData::IBag->empty()) return;
+  const std::vector<state::ItemPtr>* page = Page(PubData::pageIndex);
+  for (int place = 1; place <= kPagePlaces; ++place) {
+    if (!page || static_cast<int>(page->size()) < place) {
+      PubData::CreateLockItem(lockTemplate, content);
+      continue;
+    }
+    const state::ItemPtr& slot = (*page)[static_cast<std::size_t>(place - 1)];
+    if (!slot || slot->itemType == 2)
+      PubData::CreateEItem(emptyTemplate, content);
+    else
+      PubData::CreateItem(ibagItemTemplate, content, slot, SlotCode::kWarehouse);
+  }
+}
+
+void MyBags::InitPages() {
+  GameObject* content = pageContent.get();
+  if (!content) return;
+  PubData::ClearItem(content);
+  for (int i = pageIndex; i < pageIndex + kPagerWindow; ++i) {
+    GameObject* button = GameObject::Instantiate(pageTemplate, content);
+    button->localScale = {1, 1, 1};
+    auto* page = button->GetComponent<BagPage>();
+    if (!page) continue;
+    page->pageNum = i + 1;
+    const std::vector<state::ItemPtr>* slots = Page(i);
+    page->flag = slots && !slots->empty() ? 1 : 0;
+  }
+}
+
+void MyBags::PPage() {
+  Pulse(leftImg, 1.3f);
+  if (pageIndex != kPagerWindow) return;
+  pageIndex = 0;
+  InitIBags();
+}
+
+void MyBags::NPage() {
+  Pulse(rightImg, 1.3f);
+  if (pageIndex != 0) return;
+  pageIndex = kPagerWindow;
+  InitIBags();
+}
+
+void MyBags::RefBag() {
+  Pulse(refBagImg, 1.3f);
+  if (!PubData::EBag) return;
+  auto& bag = PubData::EBag->bagContent;
+  std::vector<std::pair<std::string, state::ItemPtr>> entries(bag.begin(), bag.end());
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return SortsBefore(a.second, b.second); });
+  bag.clear();
+  for (auto& [key, item] : entries) bag.insert_or_assign(key, item);
+  InitBags();
+}
+
+void MyBags::RefIBag() {
+  Pulse(refIBagImg, 1.3f);
+  if (!Page(PubData::pageIndex)) return;
+  std::vector<state::ItemPtr> sorted = (*PubData::IBag)[static_cast<std::size_t>(PubData::pageIndex)];
+  std::stable_sort(sorted.begin(), sorted.end(), SortsBefore);
+  (*PubData::IBag)[static_cast<std::size_t>(PubData::pageIndex)] = std::move(sorted);
+  InitIBag();
+  PubData::SavePlayerData();
+}
+
+void MyBags::OnClickBuy() {
+  if (toolPanel) toolPanel->SetActive(false);
+  if (buyPanel) buyPanel->SetActive(true);
+  PubData::SelectEquiped = true;
+  sellMode_ = true;
+}
+
+void MyBags::OnSelAllEquips() {
+  if (!PubData::EBag) return;
+  const bool all = tog && tog->isOn();
+  std::int64_t sum = 0;
+  for (const auto& [key, item] : PubData::EBag->bagContent) {
+    if (!item) continue;
+    item->itemSeled = all ? 1 : 0;
+    sum += item->itemSale;
+  }
+  if (buyTxt) buyTxt->text = all ? std::to_string(sum) : std::to_string(0);
+  InitBags();
+}
+
+void MyBags::OnBuyOK() {
+  const std::int64_t sum = PubData::CalcCurrSelEquipedSale();
+  if (sum > 0 && PubData::playerEntity) {
+    if (sum > PubData::maxGlod - PubData::playerEntity->glod) {
+      PubData::CreateMessage("金币存量已超上限", -1);
+    } else {
+      PubData::ClearCurrSelEquipedSale();
+      InitBags();
+      PubData::GlodAdd(sum);
+      PubData::SavePlayerData();
+    }
+  }
+  OnCancelBuy();
+}
+
+void MyBags::OnCancelBuy() {
+  if (toolPanel) toolPanel->SetActive(true);
+  if (buyPanel) buyPanel->SetActive(false);
+  if (tog) tog->SetIsOnWithoutNotify(false);
+  ClearMarks();
+  if (buyTxt) buyTxt->text = std::to_string(0);
+  InitBags();
+  PubData::SelectEquiped = false;
+  sellMode_ = false;
+}
+
+void MyBags::ClearMarks() {
+  if (!PubData::EBag) return;
+  for (const auto& [key, item] : PubData::EBag->bagContent)
+    if (item) item->itemSeled = 0;
+}
+
+void MyBags::CalcCurrSelEquipedSale() {
+  if (buyTxt) buyTxt->text = std::to_string(PubData::CalcCurrSelEquipedSale());
+}
+
+void MyBags::OnClickAddIBagSlot() {
+  PubData::clickType = state::PubReward::Reason::WarehouseSlot;
+  PubData::CreateConform("友情提醒", "您需要观看一次广告才可以扩充包裹 , 确定要观看广告吗?", 10);
+}
+
+void MyBags::DoClickAddIBagSlot() {
+  if (PubData::OnAddIBagSlot()) InitIBags();
+}
+
+void MyBags::OnInItem(GameObject* host, const state::ItemPtr& item) {
+  switch (StoreInWarehouse(item)) {
+    case MoveResult::NoRoom:
+      PubData::CreateMessage("仓库背包空间已满 , 无法存入", -1);
+      return;
+    case MoveResult::NotThere:
+      PubData::CreateMessage("存入物品异常,请检查", -1);
+      return;
+    case MoveResult::Moved:
+      break;
+  }
+  InitBags();
+  InitIBags();
+  CloseTooltip(host);
+  PubData::SavePlayerData();
+}
+
+void MyBags::OnOutItem(GameObject* host, const state::ItemPtr& item) {
+  switch (TakeOutOfWarehouse(item)) {
+    case MoveResult::NoRoom:
+      PubData::CreateMessage("背包空间已满 , 无法取出", -1);
+      return;
+    case MoveResult::NotThere:
+      PubData::CreateMessage("取出物品异常,请检查", -1);
+      return;
+    case MoveResult::Moved:
+      break;
+  }
+  InitBags();
+  InitIBags();
+  CloseTooltip(host);
+  PubData::SavePlayerData();
+}
+
+void BagPage::Start() {
+  if (numTxt) numTxt->text = std::to_string(pageNum);
+  if (lockImg) lockImg->SetActive(flag == 0);
+  if (myImg && pageNum - 1 == PubData::pageIndex) myImg->color = engine::Color{1, 0.85f, 0.4f, 1};
+}
+
+void BagPage::OnClick() {
+  if (flag != 1) return;
+  PubData::pageIndex = pageNum - 1;
+  if (MyBags::pd) MyBags::pd->InitIBags();
+}
+
+}  // namespace economy
