@@ -9,6 +9,7 @@
 
 #include "economy/warehouse_moves.h"
 #include "engine/tween.h"
+#include "heroes/bag_order.h"
 #include "heroes/slot_codes.h"
 #include "state/pub_data.h"
 #include "state/pub_reward.h"
@@ -71,7 +72,7 @@ void MyBags::OnEnable() {
 void MyBags::OnDisable() {
   if (pd != this) return;
   // Sell mode belongs to the screen shown; marks left behind would be sold by another screen.
-  if (sellMode_) OnCancelBuy();
+  if (sellMode_.active()) OnCancelBuy();
   heroes::SlotActions::Clear(SlotCode::kBagScreen);
   heroes::SlotActions::Clear(SlotCode::kWarehouse);
   heroes::SlotActions::ClearSaleTotal(SlotCode::kBagScreen);
@@ -162,12 +163,7 @@ void MyBags::NPage() {
 
 void MyBags::RefBag() {
   Pulse(refBagImg, 1.3f);
-  if (!PubData::EBag) return;
-  auto& bag = PubData::EBag->bagContent;
-  std::vector<std::pair<std::string, state::ItemPtr>> entries(bag.begin(), bag.end());
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return SortsBefore(a.second, b.second); });
-  bag.clear();
-  for (auto& [key, item] : entries) bag.insert_or_assign(key, item);
+  heroes::SortEquipmentBag();
   InitBags();
 }
 
@@ -175,67 +171,32 @@ void MyBags::RefIBag() {
   Pulse(refIBagImg, 1.3f);
   if (!Page(PubData::pageIndex)) return;
   std::vector<state::ItemPtr> sorted = (*PubData::IBag)[static_cast<std::size_t>(PubData::pageIndex)];
-  std::stable_sort(sorted.begin(), sorted.end(), SortsBefore);
+  std::stable_sort(sorted.begin(), sorted.end(), heroes::SortsBefore);
   (*PubData::IBag)[static_cast<std::size_t>(PubData::pageIndex)] = std::move(sorted);
   InitIBag();
   PubData::SavePlayerData();
 }
 
-void MyBags::OnClickBuy() {
-  if (toolPanel) toolPanel->SetActive(false);
-  if (buyPanel) buyPanel->SetActive(true);
-  PubData::SelectEquiped = true;
-  sellMode_ = true;
-}
+void MyBags::OnClickBuy() { sellMode_.Enter(SellView()); }
 
 void MyBags::OnSelAllEquips() {
-  if (!PubData::EBag) return;
-  const bool all = tog && tog->isOn();
-  std::int64_t sum = 0;
-  for (const auto& [key, item] : PubData::EBag->bagContent) {
-    if (!item) continue;
-    item->itemSeled = all ? 1 : 0;
-    sum += item->itemSale;
-  }
-  if (buyTxt) buyTxt->text = all ? std::to_string(sum) : std::to_string(0);
-  InitBags();
+  if (sellMode_.SelectAll(SellView())) InitBags();
 }
 
+void MyBags::CalcCurrSelEquipedSale() { heroes::SellMode::ShowTotal(SellView()); }
+
 void MyBags::OnBuyOK() {
-  const std::int64_t sum = PubData::CalcCurrSelEquipedSale();
-  if (sum > 0 && PubData::playerEntity) {
-    if (sum > PubData::maxGlod - PubData::playerEntity->glod) {
-      PubData::CreateMessage("金币存量已超上限", -1);
-    } else {
-      PubData::ClearCurrSelEquipedSale();
-      InitBags();
-      PubData::GlodAdd(sum);
-      PubData::SavePlayerData();
-    }
-  }
+  // Sold or refused, sell mode ends; leaving it redraws the bag.
+  heroes::ConfirmSale();
   OnCancelBuy();
 }
 
 void MyBags::OnCancelBuy() {
-  if (toolPanel) toolPanel->SetActive(true);
-  if (buyPanel) buyPanel->SetActive(false);
-  if (tog) tog->SetIsOnWithoutNotify(false);
-  ClearMarks();
-  if (buyTxt) buyTxt->text = std::to_string(0);
+  sellMode_.Leave(SellView());
   InitBags();
-  PubData::SelectEquiped = false;
-  sellMode_ = false;
 }
 
-void MyBags::ClearMarks() {
-  if (!PubData::EBag) return;
-  for (const auto& [key, item] : PubData::EBag->bagContent)
-    if (item) item->itemSeled = 0;
-}
-
-void MyBags::CalcCurrSelEquipedSale() {
-  if (buyTxt) buyTxt->text = std::to_string(PubData::CalcCurrSelEquipedSale());
-}
+heroes::SellPanels MyBags::SellView() const { return {toolPanel.get(), buyPanel.get(), tog.get(), buyTxt.get()}; }
 
 void MyBags::OnClickAddIBagSlot() {
   PubData::clickType = state::PubReward::Reason::WarehouseSlot;

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "heroes/sell_mode.h"
 #include "state/records_item.h"
 
 namespace economy {
@@ -59,8 +60,8 @@ class MyBags : public engine::Component {
   void OnOutItem(engine::GameObject* host, const state::ItemPtr& item);
 
  private:
-  void ClearMarks();
-  bool sellMode_ = false;
+  heroes::SellPanels SellView() const;
+  heroes::SellMode sellMode_;
 };
 
 class BagPage : public engine::Component {

@@ -9,6 +9,7 @@
 #include "economy/smithy_bench.h"
 #include "economy/smithy_merge.h"
 #include "engine/tween.h"
+#include "heroes/bag_order.h"
 #include "heroes/slot_codes.h"
 #include "state/content.h"
 #include "state/pub_data.h"
@@ -23,8 +24,6 @@ using state::PubData;
 
 constexpr engine::Color32 kTabDim{182, 182, 182, 255};
 constexpr engine::Color32 kTabLit{255, 255, 255, 255};
-
-int SlotForSort(const state::Item& item) { return item.equipItem ? item.equipItem->itemEquipType : 99; }
 
 // The put-in and take-out actions of the smithy's codes 4 to 15, in code order.
 void InstallActions() {
@@ -106,7 +105,7 @@ void Modify::OnEnable() {
 void Modify::OnDisable() {
   if (pd != this) return;
   // Marks left behind would ride along into the next sale of another screen.
-  if (sellMode_) OnCancelBuy();
+  if (sellMode_.active()) OnCancelBuy();
 }
 
 void Modify::TintTabs() {
@@ -159,73 +158,29 @@ void Modify::RefBag() {
     o->localScale = {1.3f, 1.3f, 1};
     engine::DOScale(o, size, 1.0f);
   }
-  if (!PubData::EBag) return;
-  auto& bag = PubData::EBag->bagContent;
-  std::vector<std::pair<std::string, ItemPtr>> entries(bag.begin(), bag.end());
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    if (!a.second || !b.second) return static_cast<bool>(a.second) && !b.second;
-    if (a.second->itemEquipLevel != b.second->itemEquipLevel) return a.second->itemEquipLevel > b.second->itemEquipLevel;
-    return SlotForSort(*a.second) < SlotForSort(*b.second);
-  });
-  bag.clear();
-  for (auto& [key, item] : entries) bag.insert_or_assign(key, item);
+  heroes::SortEquipmentBag();
   InitBag();
 }
 
-void Modify::OnClickBuy() {
-  if (toolPanel) toolPanel->SetActive(false);
-  if (buyPanel) buyPanel->SetActive(true);
-  PubData::SelectEquiped = true;
-  sellMode_ = true;
-}
+void Modify::OnClickBuy() { sellMode_.Enter(SellView()); }
 
 void Modify::OnSelAllEquips() {
-  if (!PubData::EBag) return;
-  const bool all = tog && tog->isOn();
-  std::int64_t sum = 0;
-  for (const auto& [key, item] : PubData::EBag->bagContent) {
-    if (!item) continue;
-    item->itemSeled = all ? 1 : 0;
-    sum += item->itemSale;
-  }
-  if (buyTxt) buyTxt->text = all ? std::to_string(sum) : std::to_string(0);
-  InitBag();
+  if (sellMode_.SelectAll(SellView())) InitBag();
 }
 
-void Modify::CalcCurrSelEquipedSale() {
-  if (buyTxt) buyTxt->text = std::to_string(PubData::CalcCurrSelEquipedSale());
-}
+void Modify::CalcCurrSelEquipedSale() { heroes::SellMode::ShowTotal(SellView()); }
 
 void Modify::OnBuyOK() {
-  const std::int64_t sum = PubData::CalcCurrSelEquipedSale();
-  if (sum > 0 && PubData::playerEntity) {
-    if (sum > PubData::maxGlod - PubData::playerEntity->glod) {
-      PubData::CreateMessage("金币存量已超上限", -1);
-    } else {
-      PubData::ClearCurrSelEquipedSale();
-      InitBag();
-      PubData::GlodAdd(sum);
-      PubData::SavePlayerData();
-    }
-  }
+  // Sold or refused, sell mode ends; leaving it redraws the bag.
+  heroes::ConfirmSale();
   OnCancelBuy();
 }
 
-void Modify::ClearSaleMarks() {
-  if (!PubData::EBag) return;
-  for (const auto& [key, item] : PubData::EBag->bagContent)
-    if (item) item->itemSeled = 0;
+void Modify::OnCancelBuy() {
+  sellMode_.Leave(SellView());
+  InitBag();
 }
 
-void Modify::OnCancelBuy() {
-  if (toolPanel) toolPanel->SetActive(true);
-  if (buyPanel) buyPanel->SetActive(false);
-  if (tog) tog->SetIsOnWithoutNotify(false);
-  ClearSaleMarks();
-  if (buyTxt) buyTxt->text = std::to_string(0);
-  InitBag();
-  PubData::SelectEquiped = false;
-  sellMode_ = false;
-}
+heroes::SellPanels Modify::SellView() const { return {toolPanel.get(), buyPanel.get(), tog.get(), buyTxt.get()}; }
 
 }  // namespace economy

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "heroes/sell_mode.h"
 
 namespace state {
 class PubData;
@@ -66,8 +67,8 @@ class Modify : public engine::Component {
  private:
   engine::Ref<engine::GameObject>& Tab(int n);
   void TintTabs();
-  void ClearSaleMarks();
-  bool sellMode_ = false;
+  heroes::SellPanels SellView() const;
+  heroes::SellMode sellMode_;
 };
 
 }  // namespace economy

@@ -1,4 +1,4 @@
-// The warehouse moves and the sort order of the bag screen.
+// The warehouse moves of the bag screen.
 #include "economy/warehouse_moves.h"
 
 #include <algorithm>
@@ -29,8 +29,6 @@ bool OnCurrentPage(const state::ItemPtr& item) {
   return std::find(page->begin(), page->end(), item) != page->end();
 }
 
-int SlotForSort(const state::Item& item) { return item.equipItem ? item.equipItem->itemEquipType : 99; }
-
 }  // namespace
 
 MoveResult StoreInWarehouse(const state::ItemPtr& item) {
@@ -56,12 +54,6 @@ MoveResult TakeOutOfWarehouse(const state::ItemPtr& item) {
   page.push_back(empty);
   PubData::Item2Bag(*keep);
   return MoveResult::Moved;
-}
-
-bool SortsBefore(const state::ItemPtr& a, const state::ItemPtr& b) {
-  if (!a || !b) return static_cast<bool>(a) && !b;
-  if (a->itemEquipLevel != b->itemEquipLevel) return a->itemEquipLevel > b->itemEquipLevel;
-  return SlotForSort(*a) < SlotForSort(*b);
 }
 
 }  // namespace economy

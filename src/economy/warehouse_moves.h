@@ -19,8 +19,4 @@ MoveResult StoreInWarehouse(const state::ItemPtr& item);
 // Current warehouse page -> equipment bag (a stack joins the bag's stack of the same id).
 MoveResult TakeOutOfWarehouse(const state::ItemPtr& item);
 
-// Sort order of the bag and warehouse pages: equipment level descending, then slot ascending (no
-// equipment part counts as slot 99), then the previous order.
-bool SortsBefore(const state::ItemPtr& a, const state::ItemPtr& b);
-
 }  // namespace economy

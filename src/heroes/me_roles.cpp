@@ -87,7 +87,7 @@ void MeRoles::OnDisable() {
   // showing puts every head back into a place.
   engine::Tweens::Kill(kHeadMoveId);
   // Marks left behind would ride along into the next sale of another screen.
-  if (sellMode_) OnCancelBuy();
+  if (sellMode_.active()) OnCancelBuy();
 }
 
 void MeRoles::FindPlaces() {

@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "heroes/sell_mode.h"
 #include "state/records_item.h"
 #include "state/records_role.h"
 
@@ -121,11 +122,11 @@ class MeRoles : public engine::Component {
   bool UnEquip(engine::GameObject* panel, const state::ItemPtr& item);
   // The first refusal of a rebirth of `hero`, shown as a notice; false when there is none.
   bool RefuseRebirth(const state::MeRoleEntity& hero);
-  void ClearSaleMarks();
+  heroes::SellPanels SellView() const;
   void SyncSwitches();
 
   state::RolePtr rebirthHero_;
-  bool sellMode_ = false;
+  SellMode sellMode_;
 };
 
 }  // namespace heroes
