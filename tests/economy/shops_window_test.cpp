@@ -1,7 +1,6 @@
 // The bag screen and the shop tab in a real window under X: the bag with items beside a warehouse
 // page, a stored piece, the chest shop, a bought chest, the black market and the lottery wheel
 // mid-spin. The pictures are kept in the test's temporary folder (named in the output) for a look.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -12,34 +11,17 @@
 
 #include "engine/ui/canvas.h"
 #include "render/window.h"
+#include "support/picture.h"
 #include "shops_fixture.h"
 
 namespace economy {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Picture;
 using engine::Color32;
 using engine::testing::Click;
 using engine::testing::FindPath;
-
-// How many pixels of an object's canvas rectangle differ clearly from the panel's colour.
-int Inked(const fs::path& file, const engine::Rect& r, Color32 base) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return -1;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  const float scale = static_cast<float>(s->w) / engine::ui::Canvas::referenceWidth;
-  int n = 0;
-  for (float y = r.y; y < r.y + r.height; y += 1)
-    for (float x = r.x; x < r.x + r.width; x += 1) {
-      const int px = std::clamp(static_cast<int>((x + engine::ui::Canvas::referenceWidth / 2) * scale), 0, s->w - 1);
-      const int py = std::clamp(static_cast<int>((engine::ui::Canvas::referenceHeight / 2 - y) * scale), 0, s->h - 1);
-      const auto* p = static_cast<const uint8_t*>(s->pixels) + py * s->pitch + px * 4;
-      n += std::abs(p[0] - base.r) + std::abs(p[1] - base.g) + std::abs(p[2] - base.b) > 150 ? 1 : 0;
-    }
-  SDL_FreeSurface(s);
-  return n;
-}
 
 class ShopsWindowTest : public ShopsTest {
  protected:
@@ -81,9 +63,10 @@ TEST_F(ShopsWindowTest, TheBagScreenStoresAPieceOnTheWarehousePage) {
     p.gem = 8910;
   });
   OpenWindow();
-  const fs::path first = Shoot("bag");
-  EXPECT_GT(Inked(first, RectOf(kBags + "ibagSlotTxt"), PanelColor()), 30) << "the fill text is written";
-  EXPECT_GT(Inked(first, RectOf(kBags + "Pager/pageContent"), PanelColor()), 500) << "the page buttons are drawn";
+  const Picture first(Shoot("bag"));
+  ASSERT_TRUE(first.ok()) << IMG_GetError();
+  EXPECT_GT(first.Inked(RectOf(kBags + "ibagSlotTxt"), PanelColor()), 30) << "the fill text is written";
+  EXPECT_GT(first.Inked(RectOf(kBags + "Pager/pageContent"), PanelColor()), 500) << "the page buttons are drawn";
 
   ASSERT_TRUE(Click(Live(kBags + "BagView/content")[0]));
   Shoot("bag_tooltip");
@@ -113,14 +96,16 @@ TEST_F(ShopsWindowTest, TheShopTabShowsTheChestsTheBlackMarketAndTheWheel) {
     p.count.lookCount = 5;
   });
   OpenWindow();
-  const fs::path chests = Shoot("chest_shop");
-  EXPECT_GT(Inked(chests, RectOf(kShop + "chestLevelTxt"), PanelColor()), 50) << "the chest level is written";
+  const Picture chests(Shoot("chest_shop"));
+  ASSERT_TRUE(chests.ok()) << IMG_GetError();
+  EXPECT_GT(chests.Inked(RectOf(kShop + "chestLevelTxt"), PanelColor()), 50) << "the chest level is written";
   ASSERT_TRUE(Click(Live(kShop + "goldPanel1")[0]));
   CloseWindows();
   Shoot("chest_bought");
   ASSERT_TRUE(Click("MainCanvas/Content/ShopPanel/ShopPages/blackTabBtn"));
-  const fs::path black = Shoot("black_market");
-  EXPECT_GT(Inked(black, RectOf(kBlack + "countTxt"), PanelColor()), 50) << "the purchase count is written";
+  const Picture black(Shoot("black_market"));
+  ASSERT_TRUE(black.ok()) << IMG_GetError();
+  EXPECT_GT(black.Inked(RectOf(kBlack + "countTxt"), PanelColor()), 50) << "the purchase count is written";
   ASSERT_TRUE(Click("MainCanvas/Content/ShopPanel/ShopPages/luckTabBtn"));
   state::PubData::RawCount = 1;
   ASSERT_TRUE(Click(kWheel + "drawBtn"));
