@@ -9,7 +9,7 @@
 
 #include "economy/warehouse_moves.h"
 #include "engine/tween.h"
-#include "heroes/bag_order.h"
+#include "heroes/equipment_bag.h"
 #include "heroes/slot_codes.h"
 #include "state/pub_data.h"
 #include "state/pub_reward.h"
@@ -90,18 +90,7 @@ void MyBags::Refresh() {
 }
 
 void MyBags::InitBags() {
-  GameObject* content = bagContent.get();
-  if (!content) return;
-  PubData::ClearItem(content);
-  int shown = 0;
-  if (PubData::EBag) {
-    for (const auto& [key, item] : PubData::EBag->bagContent) {
-      if (!item) continue;
-      PubData::CreateItem(itemTemplate, content, item, SlotCode::kBagScreen);
-      ++shown;
-    }
-  }
-  for (; shown < kBagPlaces; ++shown) PubData::CreateEItem(emptyTemplate, content);
+  heroes::DrawEquipmentBag(bagContent.get(), itemTemplate, emptyTemplate, SlotCode::kBagScreen, kBagPlaces);
 }
 
 void MyBags::InitIBags() {

@@ -9,7 +9,7 @@
 #include "economy/smithy_bench.h"
 #include "economy/smithy_merge.h"
 #include "engine/tween.h"
-#include "heroes/bag_order.h"
+#include "heroes/equipment_bag.h"
 #include "heroes/slot_codes.h"
 #include "state/content.h"
 #include "state/pub_data.h"
@@ -136,18 +136,7 @@ void Modify::Select(int n) {
 void Modify::Refresh() { InitBag(); }
 
 void Modify::InitBag() {
-  GameObject* content = bagContent.get();
-  if (!content) return;
-  PubData::ClearItem(content);
-  int shown = 0;
-  if (PubData::EBag) {
-    for (const auto& [key, item] : PubData::EBag->bagContent) {
-      if (!item) continue;
-      PubData::CreateItem(itemTemplate, content, item, currSelModel);
-      ++shown;
-    }
-  }
-  for (; shown < kBagTiles; ++shown) PubData::CreateEItem(emptyTemplate, content);
+  heroes::DrawEquipmentBag(bagContent.get(), itemTemplate, emptyTemplate, currSelModel, kBagTiles);
 }
 
 void Modify::RefBag() {

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/tween.h"
+#include "heroes/equipment_bag.h"
 #include "heroes/hero_layout.h"
 #include "heroes/item_tiles.h"
 #include "heroes/role_drag.h"
@@ -236,18 +237,7 @@ void MeRoles::InitEquips() {
 }
 
 void MeRoles::InitBag() {
-  GameObject* content = bagContent.get();
-  if (!content) return;
-  PubData::ClearItem(content);
-  int shown = 0;
-  if (PubData::EBag) {
-    for (const auto& [key, item] : PubData::EBag->bagContent) {
-      if (!item) continue;
-      PubData::CreateItem(itemTemplate, content, item);
-      ++shown;
-    }
-  }
-  for (; shown < kBagTiles; ++shown) PubData::CreateEItem(emptyTemplate, content);
+  DrawEquipmentBag(bagContent.get(), itemTemplate, emptyTemplate, SlotCode::kHeroBag, kBagTiles);
 }
 
 void MeRoles::ShowRoleSkills() {

@@ -1,6 +1,6 @@
 // The hero screen's bag tools: sell mode, sorting and the auto-sell switches.
 #include "engine/tween.h"
-#include "heroes/bag_order.h"
+#include "heroes/equipment_bag.h"
 #include "heroes/me_roles.h"
 #include "heroes/sell_mode.h"
 #include "state/pub_data.h"

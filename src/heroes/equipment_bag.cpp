@@ -1,5 +1,5 @@
-// The sort order of the equipment bag and the warehouse pages.
-#include "heroes/bag_order.h"
+// Drawing and sorting the equipment bag.
+#include "heroes/equipment_bag.h"
 
 #include <algorithm>
 #include <string>
@@ -29,6 +29,21 @@ void SortEquipmentBag() {
                    [](const auto& a, const auto& b) { return SortsBefore(a.second, b.second); });
   bag.clear();
   for (auto& [key, item] : entries) bag.insert_or_assign(key, item);
+}
+
+void DrawEquipmentBag(engine::GameObject* content, const engine::Template& itemTemplate,
+                      const engine::Template& emptyTemplate, int code, int places) {
+  if (!content) return;
+  state::PubData::ClearItem(content);
+  int shown = 0;
+  if (state::PubData::EBag) {
+    for (const auto& [key, item] : state::PubData::EBag->bagContent) {
+      if (!item) continue;
+      state::PubData::CreateItem(itemTemplate, content, item, code);
+      ++shown;
+    }
+  }
+  for (; shown < places; ++shown) state::PubData::CreateEItem(emptyTemplate, content);
 }
 
 }  // namespace heroes
