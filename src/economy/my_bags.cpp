@@ -40,6 +40,25 @@ void CloseTooltip(GameObject* host) {
   if (host) GameObject::Destroy(host);
 }
 
+// The end of a store or take-out: the refusal's notice, or both views redrawn, the tooltip closed and
+// the game saved.
+void AfterMove(MyBags& screen, MoveResult result, GameObject* host, const char* noRoom, const char* notThere) {
+  switch (result) {
+    case MoveResult::NoRoom:
+      PubData::CreateMessage(noRoom, -1);
+      return;
+    case MoveResult::NotThere:
+      PubData::CreateMessage(notThere, -1);
+      return;
+    case MoveResult::Moved:
+      break;
+  }
+  screen.InitBags();
+  screen.InitIBags();
+  CloseTooltip(host);
+  PubData::SavePlayerData();
+}
+
 }  // namespace
 
 void MyBags::Awake() {
@@ -197,37 +216,11 @@ void MyBags::DoClickAddIBagSlot() {
 }
 
 void MyBags::OnInItem(GameObject* host, const state::ItemPtr& item) {
-  switch (StoreInWarehouse(item)) {
-    case MoveResult::NoRoom:
-      PubData::CreateMessage("仓库背包空间已满 , 无法存入", -1);
-      return;
-    case MoveResult::NotThere:
-      PubData::CreateMessage("存入物品异常,请检查", -1);
-      return;
-    case MoveResult::Moved:
-      break;
-  }
-  InitBags();
-  InitIBags();
-  CloseTooltip(host);
-  PubData::SavePlayerData();
+  AfterMove(*this, StoreInWarehouse(item), host, "仓库背包空间已满 , 无法存入", "存入物品异常,请检查");
 }
 
 void MyBags::OnOutItem(GameObject* host, const state::ItemPtr& item) {
-  switch (TakeOutOfWarehouse(item)) {
-    case MoveResult::NoRoom:
-      PubData::CreateMessage("背包空间已满 , 无法取出", -1);
-      return;
-    case MoveResult::NotThere:
-      PubData::CreateMessage("取出物品异常,请检查", -1);
-      return;
-    case MoveResult::Moved:
-      break;
-  }
-  InitBags();
-  InitIBags();
-  CloseTooltip(host);
-  PubData::SavePlayerData();
+  AfterMove(*this, TakeOutOfWarehouse(item), host, "背包空间已满 , 无法取出", "取出物品异常,请检查");
 }
 
 void BagPage::Start() {

@@ -157,6 +157,18 @@ void MeRoles::SelPoint(int n) {
   InitRoleInfo();
 }
 
+bool BrowseHero(int& index, state::RolePtr& hero, int step) {
+  if (!PubData::playerEntity) return false;
+  const auto& roles = PubData::playerEntity->roles;
+  const int next = index + step;
+  if (next < 0 || next >= static_cast<int>(roles.size()) || !roles[next]) return false;
+  index = next;
+  hero = roles[next];
+  if (MeRoles::pd) MeRoles::pd->SelPoint(next + 1);
+  PubData::currSelMREntity = hero;
+  return true;
+}
+
 void MeRoles::FollowSelectedHero() {
   const auto* roles = Roster();
   if (!roles || !currMRE) return;

@@ -129,4 +129,9 @@ class MeRoles : public engine::Component {
   SellMode sellMode_;
 };
 
+// The left and right arrows of the hero sub-panels: moves `index` and `hero` `step` places along the
+// roster and selects that hero on the hero screen too, so that what the screen acts on is the hero
+// shown; false (nothing changed) when no hero stands there.
+bool BrowseHero(int& index, state::RolePtr& hero, int step);
+
 }  // namespace heroes

@@ -105,15 +105,7 @@ void MeRolesSkills::SelectSkill(int n) {
 }
 
 void MeRolesSkills::Browse(int step) {
-  if (!PubData::playerEntity || !currSelMR) return;
-  const auto& roles = PubData::playerEntity->roles;
-  const int next = currMREIndex + step;
-  if (next < 0 || next >= static_cast<int>(roles.size()) || !roles[next]) return;
-  currMREIndex = next;
-  currSelMR = roles[next];
-  // The hero screen follows, so that a swap acts on the hero shown here.
-  if (MeRoles::pd) MeRoles::pd->SelPoint(next + 1);
-  PubData::currSelMREntity = currSelMR;
+  if (!currSelMR || !BrowseHero(currMREIndex, currSelMR, step)) return;
   InitSkills();
 }
 
