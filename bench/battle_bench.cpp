@@ -281,6 +281,8 @@ int main(int argc, char** argv) {
     std::cerr << "battle_bench: the opponent team " << JIANGHU_ARENA_TEAM << " cannot be read: " << e.what() << "\n";
     return 1;
   }
+  // Left as the player leaves a result: its auto continue would start the next map battle.
+  content->FindChild("SuccessPanel")->SetActive(false);
   battle::AttackManager::pd->ExitAttack();
   PubData::currPKUserName = "bench";
   pkPanel->SetActive(true);

@@ -1,6 +1,7 @@
 // Leaving a battle, and the two battle settings.
 #include "battle/attack_manager.h"
 
+#include "battle/attack_added.h"
 #include "engine/log.h"
 #include "state/pub_data.h"
 
@@ -21,6 +22,7 @@ void AttackManager::Start() {
   if (!service || pd != this) return;
   if (!service->attackPanel) service->attackPanel = attackPanel;
   if (!service->successPanel) service->successPanel = resultPanel;
+  if (!service->attackAddedTemplate) service->attackAddedTemplate = MakeAttackAddedTemplate();
 }
 
 void AttackManager::OnDestroy() {
@@ -30,6 +32,8 @@ void AttackManager::OnDestroy() {
 void AttackManager::ExitAttack() {
   if (engine::GameObject* open = PubData::currOpenPanel.get()) open->SetActive(false);
   if (attackPanel) attackPanel->SetActive(false);
+  // Mended: a battle left before its result keeps no battle bonus in the heroes' totals.
+  if (PubData::playerEntity) PubData::ClearRoleAttr();
   PubData::currIsAttackPanel = false;
   engine::GameObject* next = (PubData::attackType == 1 ? mapPanel : mainPanel).get();
   PubData::currOpenPanel = next;

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "battle/attack_added.h"
 #include "battle/attack_manager.h"
+#include "battle/attack_success.h"
 #include "battle/attack_utils.h"
 #include "battle/battle_templates.h"
 #include "battle/main_attack.h"
@@ -109,6 +111,7 @@ GameObject* BuildAttackPanel(GameObject* parent) {
   GameObject* success = GameObject::Create("SuccessPanel", parent);
   success->sizeDelta = size;
   success->SetActive(false);
+  BuildSuccessPanel(*success);
   attack->successPanel = success;
 
   GameObject* managerObject = GameObject::Create("AttackManager", parent);
@@ -122,6 +125,7 @@ GameObject* BuildAttackPanel(GameObject* parent) {
   if (state::PubData* service = state::PubData::pd) {
     service->attackPanel = panel;
     service->successPanel = success;
+    service->attackAddedTemplate = MakeAttackAddedTemplate();
   }
   return panel;
 }

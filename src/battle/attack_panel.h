@@ -8,8 +8,8 @@
 //     "Field"         the slots "PlayPos1".."PlayPos4" (pos), "EnemyPos1".."EnemyPos4" (eos) and
 //                     the centres "pcenter" and "ecenter"
 //     "ppanel"        the hero cards "PlayPanel1".."PlayPanel4", hidden until a hero takes one
-//     "AttackPanelWin" where the battle bonus pop-up goes
-//   "SuccessPanel"  hidden, empty: the result panel of a finished battle
+//     "AttackPanelWin" where the battle bonus pop-up "AttackAdded(Clone)" goes
+//   "SuccessPanel"  hidden: the result panel of a finished battle (AttackSuccess, attack_success.h)
 //   "AttackManager" AttackManager (attackPanel set; mapPanel and mainPanel are the scene's to set)
 // The state service's attackPanel and successPanel are set now when it exists, else by the manager
 // when it starts (a scene's service wakes after the scene is built). The battle's status names are

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/attack_added.h"
 #include "battle/attack_manager.h"
 #include "battle/attack_utils.h"
 #include "battle/player_script.h"
@@ -46,10 +47,13 @@ void MainAttack::Awake() {
     return;
   }
   pd = this;
+  PubData::createAttackAddedHook = CreateAttackAdded;
 }
 
 void MainAttack::OnDestroy() {
-  if (pd == this) pd = nullptr;
+  if (pd != this) return;
+  pd = nullptr;
+  PubData::createAttackAddedHook = nullptr;
 }
 
 void MainAttack::OnEnable() {

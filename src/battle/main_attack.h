@@ -22,8 +22,8 @@ class MainAttack : public engine::Component {
  public:
   static inline MainAttack* pd = nullptr;
 
-  // The result panel of a finished battle is shown and this runs; the result rules install their
-  // panel here (until then the panel stays empty).
+  // Runs once the result panel of a finished battle is shown (and has granted its rewards); nothing
+  // in the game needs it, tests and tools watch results through it.
   static inline std::function<void()> attackSuccessHook;
 
   // ---- Scene fields ----

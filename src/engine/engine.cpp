@@ -90,8 +90,16 @@ std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* object) {
 }
 
 void Engine::Unregister(Component* c) {
-  auto it = std::find(all_.begin(), all_.end(), c);
-  if (it != all_.end()) all_.erase(it);
+  if (auto it = std::find(all_.begin(), all_.end(), c); it != all_.end()) all_.erase(it);
+  if (c->inFrameList_) {
+    if (auto it = std::find(frameList_.begin(), frameList_.end(), c); it != frameList_.end()) frameList_.erase(it);
+    c->inFrameList_ = false;
+  }
+  if (c->inRoutineOwners_) {
+    if (auto it = std::find(routineOwners_.begin(), routineOwners_.end(), c); it != routineOwners_.end())
+      routineOwners_.erase(it);
+    c->inRoutineOwners_ = false;
+  }
 }
 
 std::vector<GameObject*> Engine::roots() const {
@@ -139,13 +147,34 @@ void Engine::Step() {
   }
 }
 
+namespace {
+
+// Where c goes in a list kept in creation order.
+std::vector<Component*>::iterator InCreationOrder(std::vector<Component*>& list, const Component* c) {
+  return std::upper_bound(list.begin(), list.end(), c,
+                          [](const Component* a, const Component* b) { return a->serial() < b->serial(); });
+}
+
+}  // namespace
+
 void Engine::StartAndUpdate() {
   // Components made during this phase wait for the next frame; a snapshot of lifetimes keeps the
   // walk safe while handlers destroy objects.
-  // Started components without an Update of their own have nothing to do here.
+  // Started components without an Update of their own have nothing to do here (they leave the
+  // frame list for good), and neither have components that never woke (those of panels never
+  // shown, which join the list when they wake): one woken by a Start in this pass starts on the
+  // next frame.
   std::vector<std::pair<Component*, Lifetime>> snapshot;
-  for (auto* c : all_)
-    if (!c->started_ || c->hasUpdate_) snapshot.emplace_back(c, c->alive_);
+  std::size_t kept = 0;
+  for (Component* c : frameList_) {
+    if (c->started_ && !c->hasUpdate_) {
+      c->inFrameList_ = false;
+      continue;
+    }
+    frameList_[kept++] = c;
+    if ((!c->started_ && c->awoken_) || c->hasUpdate_) snapshot.emplace_back(c, c->alive_);
+  }
+  frameList_.resize(kept);
   for (auto& [c, alive] : snapshot) {
     if (!*alive || !c->awoken_ || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
@@ -158,14 +187,45 @@ void Engine::StartAndUpdate() {
 }
 
 void Engine::AdvanceRoutines() {
+  // Only the components that hold routines or delayed calls, in creation order; one left with
+  // nothing to run leaves the list until it starts another.
   std::vector<std::pair<Component*, Lifetime>> snapshot;
-  snapshot.reserve(all_.size());
-  for (auto* c : all_)
-    if (c->routines_.Count() > 0 || c->routines_.HasDelayedCalls()) snapshot.emplace_back(c, c->alive_);
+  std::size_t kept = 0;
+  for (Component* c : routineOwners_) {
+    if (c->routines_.Count() == 0 && !c->routines_.HasDelayedCalls()) {
+      c->inRoutineOwners_ = false;
+      continue;
+    }
+    routineOwners_[kept++] = c;
+    snapshot.emplace_back(c, c->alive_);
+  }
+  routineOwners_.resize(kept);
   for (auto& [c, alive] : snapshot) {
     if (!*alive) continue;
     c->routines_.Advance(frame_, alive, c->isActiveAndEnabled());
   }
+}
+
+void Engine::Register(Component* c) {
+  c->serial_ = ++nextSerial_;
+  all_.push_back(c);
+  if (c->hasUpdate_ || c->awoken_) {
+    frameList_.push_back(c);
+    c->inFrameList_ = true;
+  }
+  if (c->routines_.Count() > 0 || c->routines_.HasDelayedCalls()) NoteRoutines(c);
+}
+
+void Engine::NoteAwake(Component* c) {
+  if (c->inFrameList_ || c->serial_ == 0 || c->started_) return;
+  frameList_.insert(InCreationOrder(frameList_, c), c);
+  c->inFrameList_ = true;
+}
+
+void Engine::NoteRoutines(Component* c) {
+  if (c->inRoutineOwners_ || c->serial_ == 0) return;
+  routineOwners_.insert(InCreationOrder(routineOwners_, c), c);
+  c->inRoutineOwners_ = true;
 }
 
 void Engine::MarkDestroy(GameObject* o) {

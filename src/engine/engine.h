@@ -96,8 +96,12 @@ class Engine {
 
   void AddRoot(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> TakeRoot(GameObject* object);
-  void Register(Component* c) { all_.push_back(c); }
+  void Register(Component* c);
   void Unregister(Component* c);
+  // A component that now holds a routine or a delayed call joins the routine pass.
+  void NoteRoutines(Component* c);
+  // A component that has just woken joins the frame pass.
+  void NoteAwake(Component* c);
   void MarkDestroy(GameObject* o);
   void MarkDestroy(Component* c);
   void FlushDestroys();
@@ -115,6 +119,11 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;
   std::vector<std::unique_ptr<GameObject>> keptRoots_;
   std::vector<Component*> all_;
+  // The frame pass's and the routine pass's own lists, in creation order: components not started
+  // yet or with an Update, and components holding routines or delayed calls.
+  std::vector<Component*> frameList_;
+  std::vector<Component*> routineOwners_;
+  std::uint64_t nextSerial_ = 0;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Delayed> delayedDestroys_;

@@ -13,12 +13,17 @@ Component::~Component() { *alive_ = false; }
 
 bool Component::isActiveAndEnabled() const { return enabled && owner_ && owner_->activeInHierarchy(); }
 
-RoutineId Component::StartCoroutine(Routine routine) { return routines_.Start(std::move(routine)); }
+RoutineId Component::StartCoroutine(Routine routine) {
+  const RoutineId id = routines_.Start(std::move(routine));
+  if (routines_.Count() > 0) Engine::Get().NoteRoutines(this);
+  return id;
+}
 void Component::StopCoroutine(RoutineId id) { routines_.Stop(id); }
 void Component::StopAllCoroutines() { routines_.StopAll(); }
 size_t Component::RunningCoroutines() const { return routines_.Count(); }
 void Component::Invoke(std::function<void()> call, float seconds) {
   routines_.AddDelayedCall(std::move(call), seconds);
+  Engine::Get().NoteRoutines(this);
 }
 void Component::CancelInvoke() { routines_.CancelDelayedCalls(); }
 bool Component::IsInvoking() const { return routines_.HasDelayedCalls(); }
@@ -86,6 +91,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Engine::Get().Register(raw);
   if (!Engine::Get().AwakeSuspended() && activeInHierarchy()) {
     raw->awoken_ = true;
+    Engine::Get().NoteAwake(raw);
     raw->Awake();
     if (*raw->alive_ && raw->enabled && activeInHierarchy()) {
       raw->enabledCalled_ = true;
@@ -124,6 +130,7 @@ void GameObject::Activate() {
     Component* c = components_[i].get();
     if (!c->awoken_) {
       c->awoken_ = true;
+      Engine::Get().NoteAwake(c);
       c->Awake();
     }
     if (!activeInHierarchy()) return;

@@ -83,6 +83,8 @@ class Component {
   bool IsInvoking() const;
 
   const Lifetime& lifetime() const { return alive_; }
+  // Creation order among the engine's components (0 until attached).
+  std::uint64_t serial() const { return serial_; }
 
  private:
   friend class GameObject;
@@ -93,6 +95,9 @@ class Component {
   bool started_ = false;
   bool hasUpdate_ = true;
   bool enabledCalled_ = false;
+  bool inRoutineOwners_ = false;
+  bool inFrameList_ = false;
+  std::uint64_t serial_ = 0;
   RoutineRunner routines_;
 };
 

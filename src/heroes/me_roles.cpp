@@ -3,7 +3,6 @@
 #include "heroes/me_roles.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -20,7 +19,6 @@
 namespace heroes {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using state::PubData;
 namespace ui = engine::ui;

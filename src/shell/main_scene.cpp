@@ -16,13 +16,15 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "heroes/hero_screen.h"
+#include "heroes/recruit.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
+#include "economy/my_bags_screen.h"
 #include "economy/off_line.h"
 #include "economy/reward_week_screen.h"
-#include "economy/my_bags_screen.h"
 #include "economy/shop_screen.h"
 #include "economy/smithy_screen.h"
+#include "shell/map_manager.h"
 #include "shell/powers.h"
 #include "shell/sys_panel_screen.h"
 #include "shell/title_panel.h"
@@ -161,6 +163,7 @@ engine::GameObject* BuildMainScreen() {
   main->MaiPanel = BuildPanel(*content, "MaiPanel", true);
   economy::BuildRewardWeekLoop(main->MaiPanel.get());
   main->MapPanel = BuildPanel(*content, "MapPanel", false);
+  MapManager* maps = BuildMapScreen(*main->MapPanel);
   // The battle goes here: above the map panel, so a battle shows in front of the map, and under the
   // other tab panels, which cover it.
   battle::RegisterBattleTemplates();
@@ -168,7 +171,10 @@ engine::GameObject* BuildMainScreen() {
     PubData::CreateMRPower(container, power);
   };
   BuildAttackArea(*content, *main);
+  maps->attackPanel = content->FindChild("AttackPanel");
+  maps->successPanel = content->FindChild("SuccessPanel");
   main->CorePanel = BuildPanel(*content, "CorePanel", false);
+  heroes::BuildRecruitScreen(*main->CorePanel);
   main->PkPanel = BuildPanel(*content, "PkPanel", false);
   GameObject* attackPanel = content->FindChild("AttackPanel");
   battle::BuildPKPanel(main->PkPanel.get(), attackPanel, content->FindChild("SuccessPanel"));

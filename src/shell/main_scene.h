@@ -7,7 +7,7 @@
 //     TitlePanel                           top 100 units: glodTxt, gemTxt, ggAttTxt, ggAttTxt1
 //     Content                              720 x 1060 at y 10, between the two bars
 //       MaiPanel                           current when the main screen is shown
-//       MapPanel                           map selection (the battle shows in front of it)
+//       MapPanel                           map selection (map_manager.h; the battle shows in front of it)
 //       AttackPanel SuccessPanel AttackManager  the battle (the map panel lies under it)
 //       CorePanel PkPanel SysSetPanel RolePanel BagsPanel ShopPanel ModifyPanel
 //     TabBar                               bottom 120 units: mapBtn coreBtn roleBtn bagsBtn modifyBtn

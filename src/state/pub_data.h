@@ -19,7 +19,9 @@
 #include "state/pub_backup.h"
 #include "state/pub_bag.h"
 #include "state/pub_catalogue.h"
+#include "state/pub_bonus.h"
 #include "state/pub_chest.h"
+#include "state/pub_drop.h"
 #include "state/pub_enemy.h"
 #include "state/pub_equip.h"
 #include "state/pub_fetter.h"
@@ -64,7 +66,9 @@ class PubData : public engine::Component,
                 public PubSky,
                 public PubReward,
                 public PubOffline,
-                public PubBackup {
+                public PubBackup,
+                public PubDrop,
+                public PubBonus {
  public:
   // GetActiRoleMaxLevel () is the team level (levels), GetActiRoleMaxLevel (definition) the limit
   // enemies' hero mirror (enemies): both overloads are called as PubData's.
@@ -72,6 +76,14 @@ class PubData : public engine::Component,
   using PubEnemy::GetActiRoleMaxLevel;
   // The online-reward claim AFM002() and the two-layer form AFM002(a, b) share a name.
   using PubReward::AFM002;
+  // The drops and the map unlock share their names with the two-layer forms below.
+  using PubDrop::AFM003;
+  using PubDrop::AFM004;
+  using PubDrop::AFM005;
+  using PubDrop::AFM006;
+  // AddRoleAttr (setAttr, v, hero) applies a set bonus, AddRoleAttr (index) the battle bonus.
+  using PubAttr::AddRoleAttr;
+  using PubBonus::AddRoleAttr;
 
   // ---- Service, files and key ----
   // Empty pointers / nullopt stand for "no value until a writer sets one".
@@ -335,6 +347,10 @@ class PubData : public engine::Component,
   static void LimitAdd(int count);
   static void InfltAdd(int count);
   static void PKAdd(int count);
+  // The hero-obtained window of a new hero (defined with recruiting, in the heroes library).
+  static void CreateGetRoleWindow(const std::string& heroNo);
+  // Shows the one-line story panel dlalog1 (nothing while the scene has none).
+  static void ShowDlalog1();
   // Small widget operations (defined with the widgets, in the shell library).
   // The rebirth badge of a battle figure: the powers template at the container, its child, scale 1.
   static void CreateMRPower(engine::GameObject* container, int power);

@@ -1,5 +1,5 @@
 // The state service's small leftover operations: banned words, build text, offer interval, the
-// debugging item grant, the advert stand-ins and the two-layer forms that have no body.
+// debugging item grant, the story panel, the advert stand-ins and the two-layer forms that have no body.
 #include "engine/log.h"
 #include "state/pub_data.h"
 #include "state/utils.h"
@@ -34,6 +34,11 @@ void PubData::InitATK() { engine::Log::Info("adverts are switched off on this pl
 void PubData::LoadVideo() {}
 
 void PubData::GetJhl() {}
+
+void PubData::ShowDlalog1() {
+  if (pd && pd->dlalog1) pd->dlalog1->SetActive(true);
+  else engine::Log::Info("ShowDlalog1: this scene has no story panel");
+}
 
 #define STATE_ZERO_LAYER_FORM(name) \
   RoleAttr PubData::name(const RoleAttr&, const RoleAttr&) { return RoleAttr{}; }

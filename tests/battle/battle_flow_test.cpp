@@ -307,12 +307,15 @@ TEST_F(BattleFlow, ContinueButton) {
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(PubData::currOpenPanel.get(), mainPanel);
 
-  // Without the stamina the switch goes off and the notice says why.
+  // Without the stamina the switch goes off and the notice says why (the result's own windows,
+  // rewards and level-ups, are there too).
   PubData::playerEntity->roles[0]->ps = 0;
+  const std::size_t before = engine::testing::WindowsUnder("BGMain").size();
   attack().AttackSuccessClick();
   EXPECT_FALSE(PubData::autoAttack);
   const auto windows = engine::testing::WindowsUnder("BGMain");
-  ASSERT_EQ(windows.size(), 1u);
+  ASSERT_EQ(windows.size(), before + 1);
+  EXPECT_EQ(windows.back(), "Notice(Clone)");
   engine::testing::RunFrames(1);
   const auto texts = engine::testing::Texts("MainCanvas/BGMain");
   EXPECT_NE(std::find(texts.begin(), texts.end(), state::kStaminaNoticeText), texts.end());
@@ -334,9 +337,10 @@ TEST_F(BattleFlow, AutoAttackRestartsInFrontOrBehindTheTab) {
     EXPECT_EQ(f->gameObject()->GetComponent<engine::ui::SpriteRenderer>()->sortingOrder, 0) << "behind the tab";
 
   PubData::playerEntity->roles[1]->ps = 0;
+  const std::size_t before = engine::testing::WindowsUnder("BGMain").size();
   PubData::AutoAttack();
   EXPECT_FALSE(PubData::autoAttack);
-  EXPECT_EQ(engine::testing::WindowsUnder("BGMain").size(), 1u);
+  EXPECT_EQ(engine::testing::WindowsUnder("BGMain").size(), before + 1);
 }
 
 TEST_F(BattleFlow, AutoButtonOnlyInMapBattles) {

@@ -77,6 +77,8 @@ TEST_F(BattleWindow, MidBattleScreenshotShowsFightersBarsAndCards) {
   s.enemies = {"Enemy004", "Enemy005", "Enemy006"};
   s.levels = {11, 12, 13};
   s.perWave = 4;
+  // Sturdier than the data set's, so that the fight lasts until skills and statuses are out.
+  for (state::EnemyData& d : *PubData::edList) d.hp *= 3;
   Launch(s);
 
   render::Window window;

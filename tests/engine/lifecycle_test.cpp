@@ -110,6 +110,29 @@ TEST_F(EngineTest, ActivationIsSynchronousAndInactiveObjectsGetNoUpdate) {
   EXPECT_EQ(calls, (std::vector<std::string>{"p.OnEnable"})) << "Awake runs only once";
 }
 
+// Shows a hidden panel when it starts.
+class Opener : public Component {
+ public:
+  Ref<GameObject> panel;
+  void Start() override {
+    if (journal) journal->push_back("opener.Start");
+    panel->SetActive(true);
+  }
+};
+
+TEST_F(EngineTest, APanelShownByAStartStartsOnTheNextFrame) {
+  GameObject* opener = GameObject::Create("Opener");
+  GameObject* panel = GameObject::Create("Panel");
+  panel->SetActive(false);
+  panel->AddComponent<Probe>("p");
+  opener->AddComponent<Opener>()->panel = panel;
+  Engine::Get().Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"opener.Start", "p.Awake", "p.OnEnable"}));
+  calls.clear();
+  Engine::Get().Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Start", "p.Update"}));
+}
+
 TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReportIt) {
   GameObject* victim = GameObject::Create("Victim");
   auto* probe = victim->AddComponent<Probe>("v");
@@ -220,6 +243,38 @@ TEST_F(EngineTest, RoutinesResumeInGameTimeOnLaterFrames) {
   Engine::Get().Step();
   EXPECT_EQ(b->resumed.back(), 108);
   EXPECT_EQ(b->RunningCoroutines(), 0u);
+}
+
+// Notes its label in the journal each time its routine resumes.
+class Ticker : public Component {
+ public:
+  explicit Ticker(std::string l) : label(std::move(l)) {}
+  std::string label;
+  Routine Run() {
+    for (;;) {
+      co_await NextFrame();
+      if (journal) journal->push_back(label);
+    }
+  }
+};
+
+TEST_F(EngineTest, RoutinesAndDelayedCallsRunInTheOrderTheirComponentsWereMade) {
+  auto* a = GameObject::Create("A")->AddComponent<Ticker>("a");
+  auto* b = GameObject::Create("B")->AddComponent<Ticker>("b");
+  auto* c = GameObject::Create("C")->AddComponent<Ticker>("c");
+  Engine::Get().Step();
+  calls.clear();
+  // Started the other way round, and a delayed call on the first made.
+  c->StartCoroutine(c->Run());
+  b->StartCoroutine(b->Run());
+  a->Invoke([] { journal->push_back("a.call"); }, 0.02f);
+  Engine::Get().Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.call", "b", "c"}));
+  calls.clear();
+  b->StopAllCoroutines();
+  a->StartCoroutine(a->Run());
+  Engine::Get().Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(EngineTest, DeactivationStopsRoutinesButDelayedCallsRun) {

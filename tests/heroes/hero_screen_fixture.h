@@ -31,7 +31,7 @@ inline state::RolePtr Hero(int n, int level) {
   return hero;
 }
 
-struct PieceSpec {
+struct PieceData {
   int slot = 1;
   int level = 1;
   int quality = 1;
@@ -41,7 +41,7 @@ struct PieceSpec {
 
 // A unique piece of equipment as the catalogue makes one, with the given slot, equipment level,
 // quality, power score and item code.
-inline state::ItemPtr Piece(PieceSpec s) {
+inline state::ItemPtr Piece(PieceData s) {
   auto item = std::make_shared<state::Item>();
   item->itemID = "E" + std::to_string(s.slot) + "_" + std::to_string(s.level);
   item->itemName = "装备" + std::to_string(s.code);

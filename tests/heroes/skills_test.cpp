@@ -3,6 +3,8 @@
 // skills, browsing), and the three skill pop-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "heroes/me_roles_skills.h"
 #include "heroes/skill_manager.h"
 #include "hero_screen_fixture.h"
+#include "state/data_manager.h"
+#include "state/pub_drop.h"
 #include "state/red_point_manager.h"
 
 namespace heroes {
@@ -358,6 +362,30 @@ TEST_F(SkillsTest, TheSkillPopUpsShowTheirSkillAndCloseAfterFiveSeconds) {
   EXPECT_EQ(ReadText("BGMain/UpLevelSkill(Clone)/BG/newTxt"), "2");
   ASSERT_TRUE(Click("BGMain/UpLevelSkill(Clone)"));
   EXPECT_TRUE(Windows().empty()) << "a tap closes it";
+
+  // A skill that an enemy drops in battle, not yet unlocked, announces itself.
+  std::string enemy;
+  const state::SkillEntity* dropped = nullptr;
+  const auto unlocked = [](const std::string& skill) {
+    for (const auto* list : {&Player().actiWSkills, &Player().actiFSkills})
+      if (std::find(list->begin(), list->end(), skill) != list->end()) return true;
+    return false;
+  };
+  for (int n = 1; n <= 200 && !dropped; ++n) {
+    char no[16];
+    std::snprintf(no, sizeof no, "Enemy%03d", n);
+    const std::string skill = state::DataManager::GetInstance().GetSkillStrByEneNo(no);
+    if (skill.empty() || unlocked(skill)) continue;
+    enemy = no;
+    dropped = PubData::GetSkill(skill, 1);
+  }
+  ASSERT_TRUE(dropped) << "the data set has an enemy that drops a skill";
+  state::DropDraws::scriptedWeight = [](const state::Utils::WeightList&) { return 2; };
+  PubData::GetEnemyDrop(enemy, 2, 20);
+  state::DropDraws::scriptedWeight = nullptr;
+  engine::testing::RunFrames(1);
+  EXPECT_EQ(Windows(), (std::vector<std::string>{"AddSkill(Clone)"}));
+  EXPECT_EQ(ReadText("BGMain/AddSkill(Clone)/BG/nameTxt"), dropped->seName.value_or(""));
 }
 
 }  // namespace

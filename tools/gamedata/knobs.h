@@ -29,17 +29,17 @@ struct EnemyShape {
 };
 // Class types 1 to 3: the spawn draws one of the three uniformly; type 3 uses the magic skills.
 inline constexpr std::array<EnemyShape, 3> kEnemyShapes = {{
-    {"刀客", 0.30, 0.25, 3.5, 12, 0, 570},
-    {"铁卫", 0.40, 0.35, 5.0, 16, 0, 530},
-    {"妖道", 0.20, 0.40, 3.0, 15, 9, 595},
+    {"刀客", 0.02, 0.02, 0.25, 14, 0, 510},
+    {"铁卫", 0.03, 0.02, 0.30, 18, 0, 500},
+    {"妖道", 0.02, 0.03, 0.20, 16, 12, 520},
 }};
-inline constexpr double kEnemySpeedPerLevel = 0.35;
+inline constexpr double kEnemySpeedPerLevel = 0.1;
 inline constexpr double kEnemyRagePerAction = 20;  // hpnAdd: a skill every fourth action or so
 inline constexpr double kEnemyRageWhenHit = 5;     // hpnByDamage
 inline constexpr double kEnemyCritBase = 20, kEnemyCritPerLevel = 0.5;    // per mille
 inline constexpr double kEnemyHitBase = 60, kEnemyHitPerLevel = 0.8;      // both accuracies
-inline constexpr double kEnemyMissBase = 8, kEnemyMissPerLevel = 0.3;     // physical evasion
-inline constexpr double kEnemyMMissBase = 5, kEnemyMMissPerLevel = 0.2;   // magic evasion
+inline constexpr double kEnemyMissBase = 0, kEnemyMissPerLevel = 0;     // physical evasion
+inline constexpr double kEnemyMMissBase = 0, kEnemyMMissPerLevel = 0;   // magic evasion
 inline constexpr double kGuardReductionPerLevel = 1.0;  // type 2 physical reduction, per mille per level
 // The first definition: four copies per wave, two waves, at team level 20, scaled again by the
 // chosen limit difficulty (x1.1, x1.25, x1.5).

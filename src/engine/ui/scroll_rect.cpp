@@ -9,7 +9,22 @@
 
 namespace engine::ui {
 
-ScrollRect::ScrollRect() { InstallUiSystems(); }
+namespace {
+
+// Every scroll view in creation order, so the per-frame pass need not search all components.
+std::vector<ScrollRect*>& Views() {
+  static std::vector<ScrollRect*> views;
+  return views;
+}
+
+}  // namespace
+
+ScrollRect::ScrollRect() {
+  InstallUiSystems();
+  Views().push_back(this);
+}
+
+ScrollRect::~ScrollRect() { std::erase(Views(), this); }
 
 Vec2 ScrollRect::maxScrollOffset() const {
   const GameObject* c = content.get();
@@ -92,7 +107,9 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 }
 
 void UpdateAllScrollRects() {
-  for (ScrollRect* view : Engine::Get().ComponentsOfType<ScrollRect>())
+  // A copy: a listener of a moved view may add another view.
+  const std::vector<ScrollRect*> views = Views();
+  for (ScrollRect* view : views)
     if (view->isActiveAndEnabled()) view->UpdateContent();
 }
 

@@ -26,6 +26,7 @@ class ScrollRect : public Component,
                    public IScrollHandler {
  public:
   ScrollRect();
+  ~ScrollRect() override;
 
   Ref<GameObject> content;
   bool horizontal = false;

@@ -149,6 +149,7 @@ void AttachSkillWindows(PubData& service) {
     engine::Engine::AddResetHook([] {
       PubData::createSkillPowerHook = nullptr;
       PubData::createSkillUpHook = nullptr;
+      PubData::createGetSkillHook = nullptr;
     });
     return true;
   }();
@@ -160,6 +161,7 @@ void AttachSkillWindows(PubData& service) {
     PubData::CreateSkillPower(oldSe, newSe);
   };
   PubData::createSkillUpHook = [](const SkillEntity& se) { PubData::CreateSkillUp(se); };
+  PubData::createGetSkillHook = [](const SkillEntity& se) { PubData::CreateGetSkill(se); };
 }
 
 void PubData::CreateGetSkill(const SkillEntity& se) {

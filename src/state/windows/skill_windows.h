@@ -77,7 +77,8 @@ engine::Template UpLevelSkillTemplate();
 engine::Template SkillPowerTemplate();
 
 // Hands the three templates to the scene's state service, and lets the awakening and the skill
-// level-up by use open their pop-ups (PubData::createSkillPowerHook, createSkillUpHook).
+// level-up by use and a skill dropped in battle open their pop-ups (PubData::createSkillPowerHook,
+// createSkillUpHook, createGetSkillHook).
 void AttachSkillWindows(PubData& service);
 
 }  // namespace state
