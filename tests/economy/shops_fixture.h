@@ -25,7 +25,7 @@ inline const std::string kWheel = "MainCanvas/Content/ShopPanel/ShopPages/Pages/
 inline const std::string kConfirmOk = "BGMain/Conform(Clone)/BG/OkBtn";
 
 using heroes::Piece;
-using heroes::PieceSpec;
+using heroes::PieceData;
 using heroes::PutInBag;
 using heroes::Tokens;
 
