@@ -278,15 +278,7 @@ void MeRoleAttrs::DoRestAttr() {
 }
 
 void MeRoleAttrs::Browse(int step) {
-  if (!PubData::playerEntity) return;
-  const auto& roles = PubData::playerEntity->roles;
-  const int next = currMREIndex + step;
-  if (next < 0 || next >= static_cast<int>(roles.size()) || !roles[next]) return;
-  currMREIndex = next;
-  currSelMR = roles[next];
-  // The hero screen follows, so that what it acts on is the hero shown here.
-  if (MeRoles::pd) MeRoles::pd->SelPoint(next + 1);
-  PubData::currSelMREntity = currSelMR;
+  if (!BrowseHero(currMREIndex, currSelMR, step)) return;
   ShowHero();
   ClearPending();
 }

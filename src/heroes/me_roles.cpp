@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/tween.h"
+#include "heroes/equipment_bag.h"
 #include "heroes/hero_layout.h"
 #include "heroes/item_tiles.h"
 #include "heroes/role_drag.h"
@@ -85,7 +86,7 @@ void MeRoles::OnDisable() {
   // showing puts every head back into a place.
   engine::Tweens::Kill(kHeadMoveId);
   // Marks left behind would ride along into the next sale of another screen.
-  if (sellMode_) OnCancelBuy();
+  if (sellMode_.active()) OnCancelBuy();
 }
 
 void MeRoles::FindPlaces() {
@@ -152,6 +153,18 @@ void MeRoles::SelPoint(int n) {
   DestroyEquips();
   InitEquips();
   InitRoleInfo();
+}
+
+bool BrowseHero(int& index, state::RolePtr& hero, int step) {
+  if (!PubData::playerEntity) return false;
+  const auto& roles = PubData::playerEntity->roles;
+  const int next = index + step;
+  if (next < 0 || next >= static_cast<int>(roles.size()) || !roles[next]) return false;
+  index = next;
+  hero = roles[next];
+  if (MeRoles::pd) MeRoles::pd->SelPoint(next + 1);
+  PubData::currSelMREntity = hero;
+  return true;
 }
 
 void MeRoles::FollowSelectedHero() {
@@ -234,18 +247,7 @@ void MeRoles::InitEquips() {
 }
 
 void MeRoles::InitBag() {
-  GameObject* content = bagContent.get();
-  if (!content) return;
-  PubData::ClearItem(content);
-  int shown = 0;
-  if (PubData::EBag) {
-    for (const auto& [key, item] : PubData::EBag->bagContent) {
-      if (!item) continue;
-      PubData::CreateItem(itemTemplate, content, item);
-      ++shown;
-    }
-  }
-  for (; shown < kBagTiles; ++shown) PubData::CreateEItem(emptyTemplate, content);
+  DrawEquipmentBag(bagContent.get(), itemTemplate, emptyTemplate, SlotCode::kHeroBag, kBagTiles);
 }
 
 void MeRoles::ShowRoleSkills() {

@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "heroes/sell_mode.h"
 #include "state/records_item.h"
 #include "state/records_role.h"
 
@@ -121,11 +122,16 @@ class MeRoles : public engine::Component {
   bool UnEquip(engine::GameObject* panel, const state::ItemPtr& item);
   // The first refusal of a rebirth of `hero`, shown as a notice; false when there is none.
   bool RefuseRebirth(const state::MeRoleEntity& hero);
-  void ClearSaleMarks();
+  heroes::SellPanels SellView() const;
   void SyncSwitches();
 
   state::RolePtr rebirthHero_;
-  bool sellMode_ = false;
+  SellMode sellMode_;
 };
+
+// The left and right arrows of the hero sub-panels: moves `index` and `hero` `step` places along the
+// roster and selects that hero on the hero screen too, so that what the screen acts on is the hero
+// shown; false (nothing changed) when no hero stands there.
+bool BrowseHero(int& index, state::RolePtr& hero, int step);
 
 }  // namespace heroes

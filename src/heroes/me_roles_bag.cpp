@@ -1,11 +1,8 @@
 // The hero screen's bag tools: sell mode, sorting and the auto-sell switches.
-#include <algorithm>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/tween.h"
+#include "heroes/equipment_bag.h"
 #include "heroes/me_roles.h"
+#include "heroes/sell_mode.h"
 #include "state/pub_data.h"
 
 namespace heroes {
@@ -23,80 +20,32 @@ void Pulse(const engine::Ref<engine::ui::Image>& image, float from) {
   engine::DOScale(o, size, 1.0f);
 }
 
-int SlotTypeForSort(const state::Item& item) { return item.equipItem ? item.equipItem->itemEquipType : 99; }
-
 }  // namespace
 
-void MeRoles::CalcCurrSelEquipedSale() {
-  if (buyTxt) buyTxt->text = std::to_string(PubData::CalcCurrSelEquipedSale());
-}
-
-void MeRoles::OnClickBuy() {
-  if (toolPanel) toolPanel->SetActive(false);
-  if (buyPanel) buyPanel->SetActive(true);
-  PubData::SelectEquiped = true;
-  sellMode_ = true;
-}
+void MeRoles::OnClickBuy() { sellMode_.Enter(SellView()); }
 
 void MeRoles::OnSelAllEquips() {
-  if (!PubData::EBag) return;
-  const bool all = tog && tog->isOn();
-  std::int64_t sum = 0;
-  for (const auto& [key, item] : PubData::EBag->bagContent) {
-    if (!item) continue;
-    item->itemSeled = all ? 1 : 0;
-    sum += item->itemSale;
-  }
-  if (buyTxt) buyTxt->text = all ? std::to_string(sum) : "0";
-  InitBag();
+  if (sellMode_.SelectAll(SellView())) InitBag();
 }
 
+void MeRoles::CalcCurrSelEquipedSale() { heroes::SellMode::ShowTotal(SellView()); }
+
 void MeRoles::OnBuyOK() {
-  const std::int64_t sum = PubData::CalcCurrSelEquipedSale();
-  if (sum > 0 && PubData::playerEntity) {
-    if (sum > PubData::maxGlod - PubData::playerEntity->glod) {
-      PubData::CreateMessage("金币存量已超上限", -1);
-    } else {
-      PubData::GlodAdd(sum);
-      PubData::ClearCurrSelEquipedSale();
-      InitBag();
-      PubData::SavePlayerData();
-    }
-  }
+  // Sold or refused, sell mode ends; leaving it redraws the bag.
+  heroes::ConfirmSale();
   OnCancelBuy();
 }
 
 void MeRoles::OnCancelBuy() {
-  if (toolPanel) toolPanel->SetActive(true);
-  if (buyPanel) buyPanel->SetActive(false);
-  if (tog) tog->SetIsOnWithoutNotify(false);
-  ClearSaleMarks();
-  // Written as a number: GCC 12 warns falsely about assigning this short literal here.
-  if (buyTxt) buyTxt->text = std::to_string(0);
+  sellMode_.Leave(SellView());
   InitBag();
-  PubData::SelectEquiped = false;
-  sellMode_ = false;
 }
 
-void MeRoles::ClearSaleMarks() {
-  if (!PubData::EBag) return;
-  for (const auto& [key, item] : PubData::EBag->bagContent)
-    if (item) item->itemSeled = 0;
-}
+heroes::SellPanels MeRoles::SellView() const { return {toolPanel.get(), buyPanel.get(), tog.get(), buyTxt.get()}; }
 
 void MeRoles::RefBag() {
   Pulse(refBagImg, 1.3f);
-  if (!PubData::EBag) return;
-  auto& bag = PubData::EBag->bagContent;
-  std::vector<std::pair<std::string, state::ItemPtr>> entries(bag.begin(), bag.end());
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    if (!a.second || !b.second) return static_cast<bool>(a.second) && !b.second;
-    if (a.second->itemEquipLevel != b.second->itemEquipLevel)
-      return a.second->itemEquipLevel > b.second->itemEquipLevel;
-    return SlotTypeForSort(*a.second) < SlotTypeForSort(*b.second);
-  });
-  bag.clear();
-  for (auto& [key, item] : entries) bag.insert_or_assign(key, item);
+  SortEquipmentBag();
   InitBag();
 }
 

@@ -105,15 +105,7 @@ void MeRolesSkills::SelectSkill(int n) {
 }
 
 void MeRolesSkills::Browse(int step) {
-  if (!PubData::playerEntity || !currSelMR) return;
-  const auto& roles = PubData::playerEntity->roles;
-  const int next = currMREIndex + step;
-  if (next < 0 || next >= static_cast<int>(roles.size()) || !roles[next]) return;
-  currMREIndex = next;
-  currSelMR = roles[next];
-  // The hero screen follows, so that a swap acts on the hero shown here.
-  if (MeRoles::pd) MeRoles::pd->SelPoint(next + 1);
-  PubData::currSelMREntity = currSelMR;
+  if (!currSelMR || !BrowseHero(currMREIndex, currSelMR, step)) return;
   InitSkills();
 }
 
@@ -230,17 +222,7 @@ void OnDragSkill::OnEndDrag(ui::PointerEventData& eventData) {
     PubData::SwapSkill(index, other->index);
     std::swap(index, other->index);
   }
-  const Ref<OnDragSkill> self(this);
-  const Ref<OnDragSkill> moved(other);
-  const Ref<GameObject> home(start);
-  auto sequence = engine::Tweens::Sequence();
-  if (!sameColumn) sequence->Append(engine::DOMoveX(other->gameObject(), start->position().x, 0.2f));
-  sequence->Append(DOMoveYInOutQuint(other->gameObject(), start->position().y, 0.3f));
-  sequence->SetId(kSkillMoveId);
-  sequence->OnComplete([self, moved, home] {
-    if (moved && home) moved->PlaceInto(home.get());
-    if (self) self->SetCatchesPointer(true);
-  });
+  SlideIntoPlace(this, other, start, sameColumn, kSkillMoveId);
 }
 
 }  // namespace heroes

@@ -141,17 +141,7 @@ void OnDragRole::OnEndDrag(ui::PointerEventData& eventData) {
   // The other head is lifted above the places for its move into the place this one left.
   other->go().SetParent(other->topOfUiT ? other->topOfUiT.get() : topOfUiT.get(), true);
   other->go().SetAsLastSibling();
-  const Ref<OnDragRole> self(this);
-  const Ref<OnDragRole> moved(other);
-  const Ref<GameObject> home(vacated);
-  auto sequence = engine::Tweens::Sequence();
-  if (!sameColumn) sequence->Append(engine::DOMoveX(other->gameObject(), vacated->position().x, 0.2f));
-  sequence->Append(DOMoveYInOutQuint(other->gameObject(), vacated->position().y, 0.3f));
-  sequence->SetId(kHeadMoveId);
-  sequence->OnComplete([self, moved, home] {
-    if (moved && home) moved->PlaceInto(home.get());
-    if (self) self->SetCatchesPointer(true);
-  });
+  SlideIntoPlace(this, other, vacated, sameColumn, kHeadMoveId);
 }
 
 }  // namespace heroes

@@ -53,4 +53,22 @@ engine::TweenPtr DOMoveYInOutQuint(engine::GameObject* target, float y, float se
 // In-out quintic easing of t in [0, 1].
 float InOutQuint(float t);
 
+// The end of a swap by drag, for heads and skill icons alike: `moved` (lifted above the places) slides
+// into `home`, across first unless it stays in its column, then up or down; it is then placed there
+// and `dropped` catches the pointer again. `id` names the tweens so that a rebuild can kill them.
+template <class Drag>
+void SlideIntoPlace(Drag* dropped, Drag* moved, engine::GameObject* home, bool sameColumn, const char* id) {
+  const engine::Ref<Drag> self(dropped);
+  const engine::Ref<Drag> other(moved);
+  const engine::Ref<engine::GameObject> place(home);
+  auto sequence = engine::Tweens::Sequence();
+  if (!sameColumn) sequence->Append(engine::DOMoveX(moved->gameObject(), home->position().x, 0.2f));
+  sequence->Append(DOMoveYInOutQuint(moved->gameObject(), home->position().y, 0.3f));
+  sequence->SetId(id);
+  sequence->OnComplete([self, other, place] {
+    if (other && place) other->PlaceInto(place.get());
+    if (self) self->SetCatchesPointer(true);
+  });
+}
+
 }  // namespace heroes

@@ -199,15 +199,7 @@ void MeRolesSkillManager::DelSkill() {
 }
 
 void MeRolesSkillManager::Browse(int step) {
-  if (!PubData::playerEntity || !currSelMR) return;
-  const auto& roles = PubData::playerEntity->roles;
-  const int next = currMREIndex + step;
-  if (next < 0 || next >= static_cast<int>(roles.size()) || !roles[next]) return;
-  currMREIndex = next;
-  currSelMR = roles[next];
-  // The hero screen follows, so that what it acts on is the hero shown here.
-  if (MeRoles::pd) MeRoles::pd->SelPoint(next + 1);
-  PubData::currSelMREntity = currSelMR;
+  if (!currSelMR || !BrowseHero(currMREIndex, currSelMR, step)) return;
   Refresh();
 }
 

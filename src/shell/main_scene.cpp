@@ -19,8 +19,11 @@
 #include "heroes/recruit.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
+#include "economy/my_bags_screen.h"
 #include "economy/off_line.h"
 #include "economy/reward_week_screen.h"
+#include "economy/shop_screen.h"
+#include "economy/smithy_screen.h"
 #include "shell/map_manager.h"
 #include "shell/powers.h"
 #include "shell/sys_panel_screen.h"
@@ -181,8 +184,11 @@ engine::GameObject* BuildMainScreen() {
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
   GameObject* roles = heroes::BuildRoleScreen(main->RolePanel.get(), *service);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
+  economy::BuildMyBags(main->BagsPanel.get());
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
+  GameObject* shopPages = economy::BuildShopPages(main->ShopPanel.get());
   main->ModifyPanel = BuildPanel(*content, "ModifyPanel", false);
+  GameObject* smithy = economy::BuildModifyScreen(main->ModifyPanel.get());
 
   GameObject* tabs = BuildTabBar(*canvas, main);
 
@@ -216,6 +222,8 @@ engine::GameObject* BuildMainScreen() {
   bindEntry("skyBtn", "acti3Img", "acti3Num", dots->acti3Img, dots->acti3Num);
   bindEntry("arenaBtn", "acti4Img", "acti4Num", dots->acti4Img, dots->acti4Num);
   heroes::BindRoleBadges(*dots, roles);
+  economy::BindModifyBadges(*dots, smithy);
+  economy::BindShopBadges(*dots, shopPages);
   return canvas;
 }
 

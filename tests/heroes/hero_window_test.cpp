@@ -1,7 +1,6 @@
 // The hero screen in a real window under X: a head dragged onto another swaps the two heroes, a bag
 // item's tooltip compares it with the worn piece, and its equip button puts it on. The pictures are
 // kept in the test's temporary folder (named in the output) for a look; the sub-panels are drawn too.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -14,55 +13,20 @@
 #include "engine/ui/canvas.h"
 #include "hero_screen_fixture.h"
 #include "render/window.h"
+#include "support/picture.h"
 
 namespace heroes {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Picture;
+using test_support::Distance;
 namespace ui = engine::ui;
 using engine::Color32;
 using engine::GameObject;
 using engine::testing::Click;
 using engine::testing::Drag;
 using engine::testing::FindPath;
-
-// The screenshot's pixels, addressed in canvas units.
-class Picture {
- public:
-  explicit Picture(const fs::path& file) {
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() { SDL_FreeSurface(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  bool ok() const { return surface_ != nullptr; }
-
-  Color32 At(float x, float y) const {
-    const float scale = static_cast<float>(surface_->w) / ui::Canvas::referenceWidth;
-    const int px = std::clamp(static_cast<int>((x + ui::Canvas::referenceWidth / 2) * scale), 0, surface_->w - 1);
-    const int py = std::clamp(static_cast<int>((ui::Canvas::referenceHeight / 2 - y) * scale), 0, surface_->h - 1);
-    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + py * surface_->pitch + px * 4;
-    return {p[0], p[1], p[2], p[3]};
-  }
-  // Pixels of the canvas rectangle that differ clearly from `base`.
-  int Inked(engine::Rect r, Color32 base) const {
-    int n = 0;
-    for (float y = r.y; y < r.y + r.height; y += 1)
-      for (float x = r.x; x < r.x + r.width; x += 1) {
-        const Color32 c = At(x, y);
-        n += std::abs(c.r - base.r) + std::abs(c.g - base.g) + std::abs(c.b - base.b) > 150 ? 1 : 0;
-      }
-    return n;
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
-
-int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 class HeroWindowTest : public HeroScreenTest {
  protected:
