@@ -252,7 +252,9 @@ void Player::CloseWindows() {
     if (!open) return;
     // A toast flies off by itself within two seconds; it is tapped only while it can be.
     if (open->name == "Message(Clone)" && !Reachable(open)) {
-      for (int f = 0; f < 50 && !open->destroyPending(); ++f) Step();
+      // Held weakly: the toast is freed once it has flown off.
+      const engine::Ref<GameObject> toast(open);
+      for (int f = 0; f < 50 && toast && !toast->destroyPending(); ++f) Step();
       continue;
     }
     // A question is answered no (the chat-group invitation); anything else closes on a tap.
