@@ -15,13 +15,17 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "heroes/hero_screen.h"
 #include "heroes/recruit.h"
 #include "shell/dlalog_system1.h"
 #include "shell/guide_managers.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
+#include "economy/my_bags_screen.h"
 #include "economy/off_line.h"
 #include "economy/reward_week_screen.h"
+#include "economy/shop_screen.h"
+#include "economy/smithy_screen.h"
 #include "shell/map_manager.h"
 #include "shell/powers.h"
 #include "shell/sys_panel_screen.h"
@@ -180,9 +184,13 @@ engine::GameObject* BuildMainScreen() {
   main->SysSetPanel = BuildPanel(*content, "SysSetPanel", false);
   BuildSysPanel(main->SysSetPanel.get(), content->FindChild("AttackPanel"));
   main->RolePanel = BuildPanel(*content, "RolePanel", false);
+  GameObject* roles = heroes::BuildRoleScreen(main->RolePanel.get(), *service);
   main->BagsPanel = BuildPanel(*content, "BagsPanel", false);
+  economy::BuildMyBags(main->BagsPanel.get());
   main->ShopPanel = BuildPanel(*content, "ShopPanel", false);
+  GameObject* shopPages = economy::BuildShopPages(main->ShopPanel.get());
   main->ModifyPanel = BuildPanel(*content, "ModifyPanel", false);
+  GameObject* smithy = economy::BuildModifyScreen(main->ModifyPanel.get());
 
   GameObject* tabs = BuildTabBar(*canvas, main);
 
@@ -217,6 +225,9 @@ engine::GameObject* BuildMainScreen() {
   bindEntry("limitBtn", "acti2Img", "acti2Num", dots->acti2Img, dots->acti2Num);
   bindEntry("skyBtn", "acti3Img", "acti3Num", dots->acti3Img, dots->acti3Num);
   bindEntry("arenaBtn", "acti4Img", "acti4Num", dots->acti4Img, dots->acti4Num);
+  heroes::BindRoleBadges(*dots, roles);
+  economy::BindModifyBadges(*dots, smithy);
+  economy::BindShopBadges(*dots, shopPages);
   return canvas;
 }
 

@@ -363,6 +363,24 @@ class PubData : public engine::Component,
   static void AutoGridLayoutSize(engine::ui::GridLayout* grid);
   // Destroys every child of the container (at the frame's end).
   static void ClearItem(engine::GameObject* container);
+  // The hero screens' row factories (defined with their rows, in the heroes library): each makes
+  // the row from its template at the container's position, as its child, scale 1.
+  // An item tile showing `item`, with slot context code `code` (without it: the template's code).
+  static void CreateItem(const engine::Template& tmpl, engine::GameObject* container, const ItemPtr& item, int code);
+  static void CreateItem(const engine::Template& tmpl, engine::GameObject* container, const ItemPtr& item);
+  // The empty and the locked placeholder tile.
+  static void CreateEItem(const engine::Template& tmpl, engine::GameObject* container);
+  static void CreateLockItem(const engine::Template& tmpl, engine::GameObject* container);
+  // A rebirth star, lit when `show` is 1.
+  static void CreateRolePowers(engine::GameObject* container, int show);
+  // A learnt-skill row and a skill-pool tile of the skill learning panel; selected 1 marks it.
+  static void CreateRoleSkillInfo(engine::GameObject* container, const SkillEntity& se, int selected);
+  static void CreateSkillSlot(engine::GameObject* container, const SkillEntity& se, int edu, int selected);
+  // The three skill pop-ups under "BGMain" (state/windows/skill_windows.cpp): a skill dropped in
+  // battle, a skill level gained by use, an awakening. Each closes itself after 5 seconds.
+  static void CreateGetSkill(const SkillEntity& se);
+  static void CreateSkillUp(const SkillEntity& se);
+  static void CreateSkillPower(const SkillEntity& oldSe, const SkillEntity& newSe);
   // Leaderboard rows (defined with the leaderboards, in the battle library): a row from
   // pkRankPanelTemplate or skyRankPanelTemplate under the container, with its rank, name, count and
   // the area "中国".

@@ -2,7 +2,6 @@
 // pending result, write the set-up, show the battle panel) and run through the frame loop to its end:
 // a team that wins and a team that loses. The window test photographs a battle in the middle of a
 // wave, with the map tab open behind it.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -19,11 +18,13 @@
 #include "engine/ui/canvas.h"
 #include "main_scene_fixture.h"
 #include "render/window.h"
+#include "support/picture.h"
 
 namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Picture;
 using battle::MainAttack;
 using state::PubData;
 
@@ -128,39 +129,6 @@ TEST_F(MainSceneBattleTest, ALaunchWhileABattleRunsStartsTheNewBattleFromItsFirs
     if (o->GetComponent<battle::PlayerScript>()) ++heroes;
   EXPECT_EQ(heroes, 4u);
 }
-
-// The screenshot's pixels, addressed in canvas units.
-class Picture {
- public:
-  explicit Picture(const fs::path& file) {
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() { SDL_FreeSurface(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  bool ok() const { return surface_ != nullptr; }
-  // Distinct colours in a canvas rectangle, sampled every 4 units: a blank area has one or two.
-  size_t Colours(float x0, float y0, float x1, float y1) const {
-    std::vector<uint32_t> seen;
-    const float scale = static_cast<float>(surface_->w) / engine::ui::Canvas::referenceWidth;
-    for (float y = y0; y < y1; y += 4)
-      for (float x = x0; x < x1; x += 4) {
-        const int px = static_cast<int>((x + engine::ui::Canvas::referenceWidth / 2) * scale);
-        const int py = static_cast<int>((engine::ui::Canvas::referenceHeight / 2 - y) * scale);
-        if (px < 0 || py < 0 || px >= surface_->w || py >= surface_->h) continue;
-        const auto* p = static_cast<const uint8_t*>(surface_->pixels) + py * surface_->pitch + px * 4;
-        const uint32_t c = (p[0] << 16) | (p[1] << 8) | p[2];
-        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
-      }
-    return seen.size();
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
 
 TEST_F(MainSceneBattleTest, TheWindowShowsTheFightersInTheMiddleOfAWave) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: the window test needs an X server (Xvfb)";

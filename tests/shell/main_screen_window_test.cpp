@@ -1,7 +1,6 @@
 // The main screen in a real window under X: the screenshot shows the title bar with the balances and
 // the buffs, the tab bar with every label, and a tab panel after a tap. The picture is kept in the
 // test's temporary folder (named in the output) for a look.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -14,51 +13,16 @@
 #include "engine/ui/canvas.h"
 #include "main_scene_fixture.h"
 #include "render/window.h"
+#include "support/picture.h"
 
 namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Picture;
+using test_support::Distance;
 namespace ui = engine::ui;
 using engine::Color32;
-
-// The screenshot's pixels, addressed in canvas units.
-class Picture {
- public:
-  explicit Picture(const fs::path& file) {
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() { SDL_FreeSurface(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  bool ok() const { return surface_ != nullptr; }
-
-  Color32 At(float x, float y) const {
-    const float scale = static_cast<float>(surface_->w) / ui::Canvas::referenceWidth;
-    const int px = std::clamp(static_cast<int>((x + ui::Canvas::referenceWidth / 2) * scale), 0, surface_->w - 1);
-    const int py = std::clamp(static_cast<int>((ui::Canvas::referenceHeight / 2 - y) * scale), 0, surface_->h - 1);
-    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + py * surface_->pitch + px * 4;
-    return {p[0], p[1], p[2], p[3]};
-  }
-  // Pixels of the canvas rectangle that differ clearly from `base`.
-  int Inked(float x0, float y0, float x1, float y1, Color32 base) const {
-    int n = 0;
-    for (float y = y0; y < y1; y += 1)
-      for (float x = x0; x < x1; x += 1) {
-        const Color32 c = At(x, y);
-        n += std::abs(c.r - base.r) + std::abs(c.g - base.g) + std::abs(c.b - base.b) > 150 ? 1 : 0;
-      }
-    return n;
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
-
-int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 class MainScreenWindowTest : public MainSceneTest {
  protected:
@@ -122,7 +86,8 @@ TEST_F(MainScreenWindowTest, TheMainScreenShowsItsBarsAndATabPanel) {
   ASSERT_TRUE(engine::testing::Click("shopBtn"));
   Picture shop(Shoot(window, "shop"));
   ASSERT_TRUE(shop.ok());
-  EXPECT_LT(Distance(shop.At(0, 0), panel), 12);
+  // The tab's panel shows between the chest tiles.
+  EXPECT_LT(Distance(shop.At(-115, 130), panel), 12);
   EXPECT_TRUE(engine::testing::FindPath("MainCanvas/Content/ShopPanel")->activeSelf());
 }
 

@@ -37,6 +37,7 @@ TEST(AutoplayTest, ANewPlayerClearsTheFirstMapsWithTheDataSet) {
     EXPECT_GE(r.maps[i].teamLevel, 1);
   }
   EXPECT_GT(r.wins, 0);
+  EXPECT_GT(r.pointsSpent, 0) << "the level-ups' attribute points are spent";
   EXPECT_TRUE(r.errors.empty()) << r.errors.front();
   // The lines a maintainer reads, and the summary last.
   EXPECT_NE(lines.str().find("map=1 battles="), std::string::npos);

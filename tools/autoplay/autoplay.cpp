@@ -4,6 +4,7 @@
 #include "tools/autoplay/autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/scroll_rect.h"
+#include "heroes/attr_points.h"
+#include "heroes/me_role_attrs.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/secure_random.h"
@@ -45,11 +48,31 @@ using state::PubData;
 
 constexpr int kTierMaps = 39;
 constexpr const char* kMapPanel = "MainCanvas/Content/MapPanel";
+constexpr const char* kRolesPanel = "MainCanvas/Content/RolePanel/RolesPanel";
 
 int AreaOf(int place) { return place <= 8 ? 1 : place <= 16 ? 2 : place <= 24 ? 3 : place <= 32 ? 4 : 5; }
 
 std::string NodePath(int place) {
   return std::string(kMapPanel) + "/p" + std::to_string(AreaOf(place)) + "/Map" + std::to_string(place);
+}
+
+// The two stats a hero's class gains most from, by the attribute-point rules: the one that raises
+// its attack most (physical or magic, whichever its total attack is) and the one that raises its
+// health most.
+std::array<heroes::Stat, 2> FavouredStats(const state::MeRoleEntity& hero) {
+  const heroes::Gained attack = hero.mrAttr.mak > hero.mrAttr.ak ? heroes::Gained::mak : heroes::Gained::ak;
+  const auto most = [&hero](heroes::Gained value) {
+    heroes::Stat pick = heroes::Stat::TG;
+    float best = 0;
+    for (heroes::Stat stat : heroes::kStats)
+      for (const heroes::Gain& g : heroes::GainOf(stat, hero.mrType, hero.mrPowerLevel))
+        if (g.value == value && g.amount > best) {
+          best = g.amount;
+          pick = stat;
+        }
+    return pick;
+  };
+  return {most(attack), most(heroes::Gained::hp)};
 }
 
 bool Within(const GameObject* o, const GameObject* ancestor) {
@@ -95,6 +118,7 @@ class Player {
   void CloseWindows();
   bool FollowGuidance();
   void Recruit();
+  void SpendPoints();
   void Equip();
   void PutOn(const state::RolePtr& hero, const std::string& key, const state::ItemPtr& item);
   void Sell(const std::vector<state::ItemPtr>& items);
@@ -233,7 +257,9 @@ void Player::CloseWindows() {
     }
     // A toast flies off by itself within two seconds; it is tapped only while it can be.
     if (open->name == "Message(Clone)" && !Reachable(open)) {
-      for (int f = 0; f < 50 && !open->destroyPending(); ++f) Step();
+      // Held weakly: the toast is freed once it has flown off.
+      const engine::Ref<GameObject> toast(open);
+      for (int f = 0; f < 50 && toast && !toast->destroyPending(); ++f) Step();
       continue;
     }
     // A question is answered no (the chat-group invitation); anything else closes on a tap.
@@ -271,6 +297,38 @@ void Player::Recruit() {
   }
   // Back to the battle, or to the map when none runs yet.
   if (atHub) Tap("mapBtn");
+}
+
+void Player::SpendPoints() {
+  const auto& roles = PubData::playerEntity->roles;
+  const std::size_t team = std::min<std::size_t>(roles.size(), 4);
+  const auto unspent = [](const state::RolePtr& hero) { return hero->mrDiyCount ? hero->mrDiyCount->sumCount : 0; };
+  if (std::none_of(roles.begin(), roles.begin() + static_cast<std::ptrdiff_t>(team),
+                   [&](const state::RolePtr& h) { return unspent(h) > 0; }))
+    return;
+  // On the attribute-point screen, hero by hero from the first: each point goes to the favoured stat
+  // that holds fewer points so far, then the points are confirmed.
+  const std::string panel = std::string(kRolesPanel) + "/RoleAttrsPanel/";
+  if (!Tap("roleBtn") || !Tap(std::string(kRolesPanel) + "/toolPanel/roleAttrBtn")) return;
+  for (std::size_t i = 0; i < team && result_.stopped.empty(); ++i) {
+    if (i > 0 && !Tap(panel + "RightBtn")) return;
+    heroes::MeRoleAttrs* screen = heroes::MeRoleAttrs::pd;
+    if (!screen || screen->currSelMR != roles[i]) {
+      Stop("the attribute-point screen does not show hero " + std::to_string(i + 1));
+      return;
+    }
+    const auto stats = FavouredStats(*roles[i]);
+    for (int left = unspent(roles[i]); left > 0 && result_.stopped.empty(); --left) {
+      const heroes::Stat stat = screen->PendingCount(stats[0]) <= screen->PendingCount(stats[1]) ? stats[0] : stats[1];
+      const std::string code = heroes::StatCode(stat);
+      Tap(panel + code + "Row/" + code + "Add");
+    }
+    const int spent = unspent(roles[i]) - screen->tmpCout;
+    if (spent > 0 && Tap(panel + "confirmBtn")) result_.pointsSpent += spent;
+  }
+  Tap(panel + "CloseBtn");
+  // Back to the battle.
+  Tap("mapBtn");
 }
 
 void Player::Sell(const std::vector<state::ItemPtr>& items) {
@@ -394,6 +452,7 @@ void Player::Play() {
     if (static_cast<int>(result_.maps.size()) >= goal || !result_.stopped.empty()) break;
     CloseWindows();
     Recruit();
+    SpendPoints();
     Equip();
     if (const int target = Target(); target != PubData::currMapID) Launch(target);
   }

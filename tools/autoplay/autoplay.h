@@ -49,6 +49,8 @@ struct Result {
   std::vector<std::string> errors;
   // Autosaves whose summary upload found no game server (the run has none).
   int uploadsWithoutServer = 0;
+  // Attribute points the player spent and confirmed on the attribute-point screen.
+  int pointsSpent = 0;
 };
 
 // The player's heroes in recruiting order (recruit buttons 1 to 6): the warrior first, whose level
