@@ -17,6 +17,8 @@
 #include "engine/ui/text.h"
 #include "heroes/hero_screen.h"
 #include "heroes/recruit.h"
+#include "shell/dlalog_system1.h"
+#include "shell/guide_managers.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene_start_up.h"
 #include "economy/my_bags_screen.h"
@@ -198,6 +200,8 @@ engine::GameObject* BuildMainScreen() {
   AttachWidgetTemplates(*service);
   economy::AttachOffLineTemplates(*service);
   battle::AttachRankTemplates(*service);
+  BuildDlalog1(*canvas, *service);
+  BuildGuidance(*canvas);
 
   auto* dots = GameObject::Create("RedPointManager")->AddComponent<state::RedPointManager>();
   const auto bind = [tabs](const char* button, const char* image, const char* count, Ref<ui::Image>& img,

@@ -33,6 +33,21 @@ const Installation& Installed() {
   return *installation;
 }
 
+// A new player's story, tapped through: a tap every ten frames either completes the line being typed
+// (every line takes longer than that to type) or starts the next one; the last tap loads the main
+// scene, which is up six frames later.
+constexpr int kStoryFrom = 20;
+constexpr int kStoryTaps = 24;
+constexpr int kMainUp = kStoryFrom + 10 * (kStoryTaps - 1) + 10;
+
+std::string ReadTheStory() {
+  std::string lines = "5 click startBtn\n";
+  for (int i = 0; i < kStoryTaps; ++i) lines += std::to_string(kStoryFrom + 10 * i) + " click dlalogPanel\n";
+  return lines;
+}
+
+std::string At(int frame) { return std::to_string(kMainUp + frame) + " "; }
+
 struct Outcome {
   int code = -1;
   std::string errors;
@@ -60,8 +75,8 @@ class ScriptedRunTest : public ::testing::Test {
 
 TEST_F(ScriptedRunTest, AHeadlessRunTapsATabListsTheTextsAndEndsWithItsScript) {
   const Outcome run =
-      Play("# through the title scene, then the hero tab and what the screen shows\n5 click startBtn\n"
-           "20 click roleBtn\n21 texts " + In("texts.txt").string() + "\n",
+      Play("# through the title scene and the story, then the hero tab and what the screen shows\n" + ReadTheStory() +
+               At(0) + "click roleBtn\n" + At(1) + "texts " + In("texts.txt").string() + "\n",
            "--headless");
   EXPECT_EQ(run.code, 0) << run.errors;
   const std::string texts = test_support::ReadText(In("texts.txt"));
@@ -89,7 +104,8 @@ TEST_F(ScriptedRunTest, AResourceThatCannotBeReadIsReportedAndTheGameCloses) {
   test_support::TempFolder broken("jianghu-scripted-broken");
   fs::copy(Installed().resources, broken.path(), fs::copy_options::recursive);
   fs::remove(broken.path() / "Equips.txt");
-  const Outcome run = Play("5 click startBtn\n40 texts " + In("texts.txt").string() + "\n", "--headless --frames 400", broken.path());
+  const Outcome run = Play(ReadTheStory() + At(20) + "texts " + In("texts.txt").string() + "\n",
+                           "--headless --frames " + std::to_string(kMainUp + 400), broken.path());
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.errors.find("the game cannot start: the definition resource \"Equips\" is missing"), std::string::npos)
       << run.errors;
@@ -99,8 +115,9 @@ TEST_F(ScriptedRunTest, AResourceThatCannotBeReadIsReportedAndTheGameCloses) {
 
 TEST_F(ScriptedRunTest, AWindowRunWritesItsScreenshots) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: the window run needs an X server (Xvfb)";
-  const Outcome run = Play("5 click startBtn\n25 click shopBtn\n26 shot " + In("shop.png").string() + "\n28 drag 0 0 0 200\n",
-                           "--frames 40 --screenshot " + In("last.png").string());
+  const Outcome run = Play(ReadTheStory() + At(5) + "click shopBtn\n" + At(6) + "shot " + In("shop.png").string() + "\n" +
+                               At(8) + "drag 0 0 0 200\n",
+                           "--frames " + std::to_string(kMainUp + 20) + " --screenshot " + In("last.png").string());
   EXPECT_EQ(run.code, 0) << run.errors;
   for (const char* png : {"shop.png", "last.png"}) {
     const std::string bytes = test_support::ReadText(In(png));

@@ -26,6 +26,9 @@ class RecruitTest : public shell::MainSceneTest {
  protected:
   void OpenHub(const std::function<void(state::PlayerEntity&)>& shape = {}) {
     Open(shape);
+    // Recruiting alone is under test: the first hero's one-line dialogue, and the guidance that
+    // follows it, would cover the other recruit buttons (they are tested with the guidance).
+    PubData::pd->dlalog1 = nullptr;
     ASSERT_TRUE(engine::testing::Click("coreBtn"));
   }
   static ::testing::AssertionResult Recruit(int button) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device_id.h"
+#include "shell/story_scene.h"
 
 #include "game_and_server_fixture.h"
 
@@ -178,6 +179,12 @@ TEST_F(StartUpTest, TheTitleSceneLeadsThroughTheStoryToTheMainSceneAndItsCalls) 
   ASSERT_TRUE(test_support::RunFramesUntil([&] {
     const int index = engine::Engine::Get().activeSceneIndex();
     if (scenes.empty() || scenes.back() != index) scenes.push_back(index);
+    // The new player reads the story: a tap on each complete line.
+    engine::GameObject* story = engine::testing::FindPath("Canvas/dpanel/dlalogPanel");
+    if (index == 1 && story && story->activeInHierarchy() &&
+        engine::testing::FindPath("Canvas")->GetComponent<shell::DlalogSystem>()->textFinished) {
+      EXPECT_TRUE(Click(story));
+    }
     if (server::NetWorkUtils::pd && server::NetWorkUtils::pd->busyShown() && !sawBusy) {
       sawBusy = true;
       // The overlay covers the main screen while the registration waits: a tap reaches no tab.
@@ -189,7 +196,7 @@ TEST_F(StartUpTest, TheTitleSceneLeadsThroughTheStoryToTheMainSceneAndItsCalls) 
     return index == 2 && sawBusy && server::NetWorkUtils::pd->pendingCalls() == 0;
   }));
   RunFrames(1);
-  EXPECT_EQ(scenes, (std::vector<int>{0, 1, 2})) << "the story scene passes straight on";
+  EXPECT_EQ(scenes, (std::vector<int>{0, 1, 2})) << "through the story";
   EXPECT_EQ(Paths(), (std::vector<std::string>{"/Qev/AddUser", "/Qev/NewNotice"}));
   EXPECT_FALSE(server::NetWorkUtils::pd->busyShown());
   EXPECT_EQ(Windows(), (std::vector<std::string>{"GetCountItem(Clone)", "GetCountItem(Clone)", "Explain(Clone)"}));

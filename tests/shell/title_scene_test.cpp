@@ -102,8 +102,8 @@ TEST_F(StartUpScenesTest, StartBeforeAnyResultLoadsOnWithTheProgressShown) {
   // The frame that reaches the last step swaps the scene in before it is drawn.
   EXPECT_EQ(seen, (std::vector<std::string>{"0%", "18%", "36%", "54%"}));
   EXPECT_EQ(engine::Engine::Get().activeSceneIndex(), 1);
-  RunFrames(8);
-  EXPECT_EQ(engine::Engine::Get().activeSceneIndex(), 2) << "the story scene passes straight on";
+  ReadTheStory();
+  EXPECT_EQ(engine::Engine::Get().activeSceneIndex(), 2) << "the story leads on to the main scene";
   EXPECT_EQ(mainBuilt, 1);
 }
 
@@ -199,7 +199,7 @@ TEST_F(StartUpScenesTest, AnswersAfterTheTitleSceneHasGoneDoNothing) {
   OpenTitle();
   ASSERT_TRUE(Click("Canvas/loginBtn"));
   ASSERT_TRUE(Click("Canvas/startBtn"));
-  RunFrames(20);
+  ReadTheStory();
   ASSERT_EQ(engine::Engine::Get().activeSceneIndex(), 2);
   log_.clear();
   RunFrames(60);
@@ -217,6 +217,7 @@ TEST_F(StartUpScenesTest, ANewPlayerIsRegisteredThenAsksForTheNotice) {
   OpenTitle();
   ASSERT_TRUE(PubData::isFirst);
   ASSERT_TRUE(Click("Canvas/startBtn"));
+  ReadTheStory();
   ASSERT_TRUE(test_support::RunFramesUntil([this] { return loopback.received().size() == 2; }));
   EXPECT_EQ(Paths(), (std::vector<std::string>{"/Qev/AddUser", "/Qev/NewNotice"}));
   const std::string reg = state::SecurityHelper::AESDecrypt(loopback.received()[0].body, kKey).text.value_or("");

@@ -90,6 +90,20 @@ class StartUpScenesTest : public ::testing::Test {
     engine::testing::RunFrames(1);
   }
 
+  // A new player reads the story through: a tap on each complete line, until the main scene is up.
+  static void ReadTheStory() {
+    for (int i = 0; i < 5000 && engine::Engine::Get().activeSceneIndex() <= 1; ++i) {
+      engine::GameObject* canvas = engine::testing::FindPath("Canvas");
+      auto* story = canvas ? canvas->GetComponent<DlalogSystem>() : nullptr;
+      engine::GameObject* tap = engine::testing::FindPath("Canvas/dpanel/dlalogPanel");
+      if (story && story->textFinished && tap && tap->activeInHierarchy()) {
+        ASSERT_TRUE(engine::testing::Click(tap));
+      } else {
+        engine::testing::RunFrames(1);
+      }
+    }
+  }
+
   static SceneControl* Control() { return SceneControl::pd; }
   static bool Shown(const char* name) {
     auto* o = engine::testing::FindPath(std::string("Canvas/") + name);

@@ -28,6 +28,7 @@
 #include "platform/data_folder.h"
 #include "platform/secure_random.h"
 #include "platform/settings.h"
+#include "shell/guide_managers.h"
 #include "shell/main_panel.h"
 #include "shell/main_scene.h"
 #include "state/content.h"
@@ -115,6 +116,7 @@ class Player {
 
   // ---- What the player does between battles ----
   void CloseWindows();
+  bool FollowGuidance();
   void Recruit();
   void SpendPoints();
   void Equip();
@@ -249,7 +251,10 @@ void Player::CloseWindows() {
     GameObject* open = nullptr;
     for (GameObject* w : layer->children())
       if (w->activeSelf() && !w->destroyPending()) open = w;
-    if (!open) return;
+    if (!open) {
+      if (FollowGuidance()) continue;
+      return;
+    }
     // A toast flies off by itself within two seconds; it is tapped only while it can be.
     if (open->name == "Message(Clone)" && !Reachable(open)) {
       // Held weakly: the toast is freed once it has flown off.
@@ -261,6 +266,19 @@ void Player::CloseWindows() {
     GameObject* cancel = open->FindChild("BG/CancelBtn");
     Tap(cancel ? cancel : open, open->name);
   }
+}
+
+// A new player's one-line dialogue is closed and the button the guidance highlights is tapped, as a
+// player must: nothing else can be tapped while they are up.
+bool Player::FollowGuidance() {
+  if (Shown("MainCanvas/dlalog1")) return Tap("MainCanvas/dlalog1/BG/CloseBtn");
+  shell::GuideManagers* guide = shell::GuideManagers::pd;
+  GameObject* target = guide ? guide->hookedButton() : nullptr;
+  if (!target || !guide->mask || !guide->mask->activeSelf()) return false;
+  const bool otherTab = target->parent() && target->parent()->name == "TabBar" && target->name != "mapBtn";
+  if (!Tap(target, target->name)) return false;
+  // A look at the tab the guidance showed, and back to the battles.
+  return !otherTab || Tap("mapBtn");
 }
 
 void Player::Recruit() {
