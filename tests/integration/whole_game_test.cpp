@@ -86,7 +86,7 @@ class WholeGameTest : public GameAndServerTest {
 struct Screen {
   const char* name;
   std::vector<std::string> open;  // taps, in order
-  const char* shown;              // the panel that must be up
+  std::string shown;               // the panel that must be up
   std::vector<std::string> texts;  // texts it must show
   std::vector<std::string> close;  // taps that put it away again
 };
@@ -101,6 +101,9 @@ TEST_F(WholeGameTest, EveryScreenOpensShowsItsTextsAndClosesCleanly) {
   log_.clear();
 
   const std::string content = "MainCanvas/Content/";
+  const std::string roles = content + "RolePanel/RolesPanel/";
+  const std::string shop = content + "ShopPanel/ShopPages/";
+  const std::string smithy = content + "ModifyPanel/ModifysPanel/";
   const std::vector<Screen> screens = {
       {"title bar", {}, "MainCanvas/TitlePanel", {"金币", "钻石"}, {}},
       {"sign-in week", {}, "MainCanvas/Content/MaiPanel", {"七日签到"}, {}},
@@ -118,10 +121,22 @@ TEST_F(WholeGameTest, EveryScreenOpensShowsItsTextsAndClosesCleanly) {
        {"MainCanvas/Content/CorePanel/SkyPanel/closeBtn"}},
       {"arena", {"MainCanvas/TabBar/pkBtn"}, "MainCanvas/Content/PkPanel", {}, {}},
       {"system screen", {"MainCanvas/TabBar/sysBtn"}, "MainCanvas/Content/SysSetPanel", {}, {}},
-      {"hero tab", {"MainCanvas/TabBar/roleBtn"}, "MainCanvas/Content/RolePanel", {}, {}},
+      {"hero tab", {"MainCanvas/TabBar/roleBtn"}, "MainCanvas/Content/RolePanel", {"战士", "等级:120"}, {}},
+      {"skill order", {roles + "toolPanel/skillBtn"}, roles + "RoleSkillsPanel", {"技能", "拖动技能图标可调整出手顺序"},
+       {roles + "RoleSkillsPanel/CloseBtn"}},
+      {"attribute points", {roles + "toolPanel/roleAttrBtn"}, roles + "RoleAttrsPanel", {"属性加点", "剩余点数:0"},
+       {roles + "RoleAttrsPanel/CloseBtn"}},
+      {"bonds", {roles + "toolPanel/roleLiuBtn"}, roles + "RoleFetterPanel", {"流派"}, {roles + "RoleFetterPanel/CloseBtn"}},
       {"bag tab", {"MainCanvas/TabBar/bagsBtn"}, "MainCanvas/Content/BagsPanel", {}, {}},
-      {"shop tab", {"MainCanvas/TabBar/shopBtn"}, "MainCanvas/Content/ShopPanel", {}, {}},
-      {"smithy tab", {"MainCanvas/TabBar/modifyBtn"}, "MainCanvas/Content/ModifyPanel", {}, {}},
+      {"shop tab", {"MainCanvas/TabBar/shopBtn"}, "MainCanvas/Content/ShopPanel", {"宝箱商店", "黑市", "幸运抽奖"}, {}},
+      {"black market", {shop + "blackTabBtn"}, shop + "Pages/BlackShop", {"购买次数:10 / 10", "刷新"}, {}},
+      {"lottery wheel", {shop + "luckTabBtn"}, shop + "Pages/RotaryTablePanel", {"抽奖次数:10 / 10", "抽奖", "抽奖说明"}, {}},
+      {"smithy tab", {"MainCanvas/TabBar/modifyBtn"}, "MainCanvas/Content/ModifyPanel",
+       {"合成", "重铸", "精炼", "强化", "淬炼", "开光"}, {}},
+      {"reforge bench", {smithy + "modifyPanel/p2"}, smithy + "RestPanel", {"钻石重铸", "金币重铸", "说明"}, {}},
+      {"arena board", {"MainCanvas/TabBar/pkBtn", "MainCanvas/Content/PkPanel/PKMainPanel/rankBtn"},
+       "MainCanvas/Content/PkPanel/PKRank", {"竞技排行", "排名", "昵称", "胜场", "地区"},
+       {"MainCanvas/Content/PkPanel/PKRank/closeBtn"}},
   };
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);
