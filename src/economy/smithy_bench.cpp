@@ -105,12 +105,12 @@ void SmithyBench::RedrawBag() {
 
 // ---- SingleBench ----
 
-ItemPtr SingleBench::BenchItem() const { return spec().get("left"); }
+ItemPtr SingleBench::BenchItem() const { return bench().get("left"); }
 
 void SingleBench::PutIn(GameObject* parent, const ItemPtr& item) {
   if (!item) return;
   if (BenchItem()) {
-    PubData::CreateNotice("温馨提示", spec().takenNotice);
+    PubData::CreateNotice("温馨提示", bench().takenNotice);
     if (parent) parent->SetActive(false);
     return;
   }
@@ -120,7 +120,7 @@ void SingleBench::PutIn(GameObject* parent, const ItemPtr& item) {
     PubData::CreateMessage("放入物品异常,请检查", -1);
     return;
   }
-  spec().set("left", item);
+  bench().set("left", item);
   RedrawBag();
   Refresh();
   PubData::SavePlayerData();
@@ -130,7 +130,7 @@ void SingleBench::PutIn(GameObject* parent, const ItemPtr& item) {
 void SingleBench::TakeOut(GameObject* parent, const ItemPtr&) {
   if (const ItemPtr onBench = BenchItem()) {
     PubData::Item2Bag(*onBench);
-    spec().remove("left");
+    bench().remove("left");
   }
   RedrawBag();
   Refresh();
@@ -140,7 +140,7 @@ void SingleBench::TakeOut(GameObject* parent, const ItemPtr&) {
 
 void SingleBench::Refresh() {
   const ItemPtr item = BenchItem();
-  DrawPlace(equipPanel1.get(), item, spec().benchCode, equipName1.get(), equipLevel1.get());
+  DrawPlace(equipPanel1.get(), item, bench().benchCode, equipName1.get(), equipLevel1.get());
   DrawPrices(item.get());
   RefreshExtra(item);
 }
@@ -153,18 +153,18 @@ ItemPtr SingleBench::Workpiece() const {
     return nullptr;
   }
   if (!item->equipItem) {
-    engine::Log::Error("the item on the " + std::to_string(spec().tabLevel) + " bench has no equipment part");
+    engine::Log::Error("the item on the " + std::to_string(bench().tabLevel) + " bench has no equipment part");
     return nullptr;
   }
   return item;
 }
 
 bool SingleBench::PayFor(const Item& item, bool gems) const {
-  return Pay(gems, Price(item, gems), spec().noGems, spec().noGold);
+  return Pay(gems, Price(item, gems), bench().noGems, bench().noGold);
 }
 
 bool SingleBench::CanPayFor(const Item& item, bool gems) const {
-  return CanPay(gems, Price(item, gems), spec().noGems, spec().noGold);
+  return CanPay(gems, Price(item, gems), bench().noGems, bench().noGold);
 }
 
 // ---- RerollBench ----
@@ -218,8 +218,8 @@ void Rest::OnDestroy() {
   if (pd == this) pd = nullptr;
 }
 
-const SingleBench::Spec& Rest::spec() const {
-  static const Spec s{&PubData::GetRestItem, &PubData::SetRestItem, &PubData::RemoveRestItem, 6, 7,
+const SingleBench::Bench& Rest::bench() const {
+  static const Bench s{&PubData::GetRestItem, &PubData::SetRestItem, &PubData::RemoveRestItem, 6, 7,
                       state::Content::MODIFY_REST_LEVEL, "待重铸装备已放入",
                       "钻石不足 , 无法重铸", "金币不足 , 无法重铸"};
   return s;
@@ -249,8 +249,8 @@ void Rest2::OnDestroy() {
   if (pd == this) pd = nullptr;
 }
 
-const SingleBench::Spec& Rest2::spec() const {
-  static const Spec s{&PubData::GetRest2Item, &PubData::SetRest2Item, &PubData::RemoveRest2Item, 12, 13,
+const SingleBench::Bench& Rest2::bench() const {
+  static const Bench s{&PubData::GetRest2Item, &PubData::SetRest2Item, &PubData::RemoveRest2Item, 12, 13,
                       state::Content::MODIFY_REST2_LEVEL, "待淬炼装备已放入",
                       "钻石不足 , 无法合成", "金币不足 , 无法合成"};
   return s;

@@ -54,7 +54,8 @@ class SmithyBench : public engine::Component {
 // the bench only when that worked, so an item is never in both.
 class SingleBench : public SmithyBench {
  public:
-  struct Spec {
+  // What sets one bench apart: where its item is kept, its tile codes, its gate and its texts.
+  struct Bench {
     state::ItemPtr (*get)(const std::string& slot);
     void (*set)(const std::string& slot, const state::ItemPtr& item);
     void (*remove)(const std::string& slot);
@@ -70,8 +71,8 @@ class SingleBench : public SmithyBench {
   void PutIn(engine::GameObject* parent, const state::ItemPtr& item);
   void TakeOut(engine::GameObject* parent, const state::ItemPtr& item);
   void Refresh() override;
-  std::int32_t TabLevel() const override { return spec().tabLevel; }
-  virtual const Spec& spec() const = 0;
+  std::int32_t TabLevel() const override { return bench().tabLevel; }
+  virtual const Bench& bench() const = 0;
 
  protected:
   // The item an operation works on: none (and nothing shown) for an empty bench; none with the
@@ -107,7 +108,7 @@ class Rest : public RerollBench {
   static inline Rest* pd = nullptr;
   void Awake() override;
   void OnDestroy() override;
-  const Spec& spec() const override;
+  const Bench& bench() const override;
   float BarMax(const state::Item& item, const state::EquipItem& base, const std::string& attr) const override;
 
   void OnRestEquip(engine::GameObject* parent, const state::ItemPtr& item) { PutIn(parent, item); }
@@ -125,7 +126,7 @@ class Rest2 : public RerollBench {
   static inline Rest2* pd = nullptr;
   void Awake() override;
   void OnDestroy() override;
-  const Spec& spec() const override;
+  const Bench& bench() const override;
   float BarMax(const state::Item& item, const state::EquipItem& base, const std::string& attr) const override;
 
   void OnRestEquip(engine::GameObject* parent, const state::ItemPtr& item) { PutIn(parent, item); }
@@ -146,7 +147,7 @@ class UpLevel : public SingleBench {
 
   void Awake() override;
   void OnDestroy() override;
-  const Spec& spec() const override;
+  const Bench& bench() const override;
 
   void OnUpLevelEquip(engine::GameObject* parent, const state::ItemPtr& item) { PutIn(parent, item); }
   void OnUnUpLevelEquip(engine::GameObject* parent, const state::ItemPtr& item) { TakeOut(parent, item); }
@@ -166,7 +167,7 @@ class Power : public SingleBench {
 
   void Awake() override;
   void OnDestroy() override;
-  const Spec& spec() const override;
+  const Bench& bench() const override;
 
   void OnPowerEquip(engine::GameObject* parent, const state::ItemPtr& item) { PutIn(parent, item); }
   void OnUnPowerEquip(engine::GameObject* parent, const state::ItemPtr& item) { TakeOut(parent, item); }
@@ -187,7 +188,7 @@ class Open : public SingleBench {
 
   void Awake() override;
   void OnDestroy() override;
-  const Spec& spec() const override;
+  const Bench& bench() const override;
 
   void OnOpenEquip(engine::GameObject* parent, const state::ItemPtr& item) { PutIn(parent, item); }
   void OnUnOpenEquip(engine::GameObject* parent, const state::ItemPtr& item) { TakeOut(parent, item); }

@@ -24,8 +24,8 @@ void UpLevel::OnDestroy() {
   if (pd == this) pd = nullptr;
 }
 
-const SingleBench::Spec& UpLevel::spec() const {
-  static const Spec s{&PubData::GetUpLevelItem, &PubData::SetUpLevelItem, &PubData::RemoveUpLevelItem, 8, 9,
+const SingleBench::Bench& UpLevel::bench() const {
+  static const Bench s{&PubData::GetUpLevelItem, &PubData::SetUpLevelItem, &PubData::RemoveUpLevelItem, 8, 9,
                       state::Content::MODIFY_UPLEVEL_LEVEL, "待精炼装备已放入",
                       "钻石不足 , 无法合成", "金币不足 , 无法操作"};
   return s;
@@ -79,8 +79,8 @@ void Power::OnDestroy() {
   if (pd == this) pd = nullptr;
 }
 
-const SingleBench::Spec& Power::spec() const {
-  static const Spec s{&PubData::GetPowerItem, &PubData::SetPowerItem, &PubData::RemovePowerItem, 10, 11,
+const SingleBench::Bench& Power::bench() const {
+  static const Bench s{&PubData::GetPowerItem, &PubData::SetPowerItem, &PubData::RemovePowerItem, 10, 11,
                       state::Content::MODIFY_POWER_LEVEL, "待精炼装备已放入",
                       "钻石不足 , 无法合成", "金币不足 , 无法操作"};
   return s;
@@ -125,8 +125,8 @@ void Open::OnDestroy() {
   if (pd == this) pd = nullptr;
 }
 
-const SingleBench::Spec& Open::spec() const {
-  static const Spec s{&PubData::GetOpenItem, &PubData::SetOpenItem, &PubData::RemoveOpenItem, 14, 15,
+const SingleBench::Bench& Open::bench() const {
+  static const Bench s{&PubData::GetOpenItem, &PubData::SetOpenItem, &PubData::RemoveOpenItem, 14, 15,
                       state::Content::MODIFY_OPEN_LEVEL, "待开光装备已放入",
                       "钻石不足 , 无法合成", "金币不足 , 无法合成"};
   return s;
