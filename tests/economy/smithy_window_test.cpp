@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "render/window.h"
 #include "support/picture.h"
+#include "support/window_shot.h"
 #include "smithy_fixture.h"
 
 namespace economy {
@@ -36,16 +37,8 @@ class SmithyWindowTest : public SmithyTest {
   }
 
   fs::path Shoot(const std::string& name) {
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_TRUE(window_.PumpEvents());
-      engine::Engine::Get().Step();
-      window_.Draw();
-    }
-    const fs::path file = fs::path(::testing::TempDir()) / ("smithy_" + name + ".png");
-    auto why = window_.SaveScreenshot(file);
-    EXPECT_FALSE(why) << *why;
-    std::cout << "screenshot: " << file.string() << "\n";
-    return file;
+    EXPECT_TRUE(test_support::DrawFrames(window_, 4));
+    return test_support::SaveShot(window_, "smithy_" + name + ".png");
   }
   static engine::Rect RectOf(const std::string& path) { return FindPath(path)->WorldRect(); }
 

@@ -14,6 +14,7 @@
 #include "hero_screen_fixture.h"
 #include "render/window.h"
 #include "support/picture.h"
+#include "support/window_shot.h"
 
 namespace heroes {
 namespace {
@@ -58,16 +59,8 @@ class HeroWindowTest : public HeroScreenTest {
   }
 
   fs::path Shoot(const std::string& name) {
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_TRUE(window_.PumpEvents());
-      engine::Engine::Get().Step();
-      window_.Draw();
-    }
-    const fs::path file = fs::path(::testing::TempDir()) / ("hero_screen_" + name + ".png");
-    auto why = window_.SaveScreenshot(file);
-    EXPECT_FALSE(why) << *why;
-    std::cout << "screenshot: " << file.string() << "\n";
-    return file;
+    EXPECT_TRUE(test_support::DrawFrames(window_, 4));
+    return test_support::SaveShot(window_, "hero_screen_" + name + ".png");
   }
 
   // Tile i of one of the learning panel's lists.

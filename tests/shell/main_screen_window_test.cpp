@@ -14,6 +14,7 @@
 #include "main_scene_fixture.h"
 #include "render/window.h"
 #include "support/picture.h"
+#include "support/window_shot.h"
 
 namespace shell {
 namespace {
@@ -34,16 +35,8 @@ class MainScreenWindowTest : public MainSceneTest {
 
   // Draws a few frames and writes the picture.
   fs::path Shoot(render::Window& window, const std::string& name) {
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(window.PumpEvents());
-      engine::Engine::Get().Step();
-      window.Draw();
-    }
-    const fs::path file = fs::path(::testing::TempDir()) / ("main_screen_" + name + ".png");
-    auto why = window.SaveScreenshot(file);
-    EXPECT_FALSE(why) << *why;
-    std::cout << "screenshot: " << file.string() << "\n";
-    return file;
+    EXPECT_TRUE(test_support::DrawFrames(window, 3));
+    return test_support::SaveShot(window, "main_screen_" + name + ".png");
   }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "main_scene_fixture.h"
 #include "render/window.h"
+#include "support/window_shot.h"
 
 namespace shell {
 namespace {
@@ -65,13 +66,7 @@ class MapBattleWindowTest : public MainSceneTest {
     engine::Engine::Get().Step();
     window_.Draw();
   }
-  fs::path Shot(const std::string& name) {
-    const fs::path file = fs::path(::testing::TempDir()) / name;
-    auto saved = window_.SaveScreenshot(file);
-    EXPECT_FALSE(saved) << *saved;
-    std::cout << "screenshot: " << file.string() << "\n";
-    return file;
-  }
+  fs::path Shot(const std::string& name) { return test_support::SaveShot(window_, name); }
   render::Window window_;
 };
 

@@ -18,6 +18,7 @@
 #include "shell/story_scene.h"
 
 #include "main_scene_fixture.h"
+#include "support/window_shot.h"
 
 namespace shell {
 namespace {
@@ -70,20 +71,8 @@ class StoryWindowTest : public MainSceneTest {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     MainSceneTest::SetUp();
   }
-  void Frames(render::Window& window, int n) {
-    for (int i = 0; i < n; ++i) {
-      ASSERT_TRUE(window.PumpEvents());
-      engine::Engine::Get().Step();
-      window.Draw();
-    }
-  }
-  fs::path Save(render::Window& window, const char* name) {
-    const fs::path file = fs::path(::testing::TempDir()) / name;
-    auto saved = window.SaveScreenshot(file);
-    EXPECT_FALSE(saved) << *saved;
-    std::cout << "screenshot: " << file.string() << "\n";
-    return file;
-  }
+  void Frames(render::Window& window, int n) { ASSERT_TRUE(test_support::DrawFrames(window, n)); }
+  fs::path Save(render::Window& window, const char* name) { return test_support::SaveShot(window, name); }
 };
 
 TEST_F(StoryWindowTest, TheStoryShowsTheInformantAndHisLineBeingTyped) {

@@ -16,6 +16,7 @@
 #include "arena_fixture.h"
 #include "engine/ui/canvas.h"
 #include "render/window.h"
+#include "support/window_shot.h"
 
 namespace arena_online {
 namespace {
@@ -45,20 +46,10 @@ std::size_t Colours(const fs::path& file, float x0, float y0, float x1, float y1
 
 class ArenaWindow : public ArenaOnline {
  protected:
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      ASSERT_TRUE(window.PumpEvents());
-      engine::Engine::Get().Step();
-      window.Draw();
-    }
-  }
+  void Frames(int n) { ASSERT_TRUE(test_support::DrawFrames(window, n)); }
   fs::path Shot(const std::string& name) {
     window.Draw();
-    const fs::path file = fs::path(::testing::TempDir()) / ("arena_" + name + ".png");
-    auto saved = window.SaveScreenshot(file);
-    EXPECT_FALSE(saved) << *saved;
-    std::cout << "screenshot: " << file.string() << "\n";
-    return file;
+    return test_support::SaveShot(window, "arena_" + name + ".png");
   }
   render::Window window;
 };
